@@ -1,0 +1,30 @@
+# Sets `out` to every .cpp file below FOLDERS whose path does not match the pattern EXCEPT.
+function(harrowmere_sources out)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "FOLDERS")
+  list(TRANSFORM arg_FOLDERS APPEND "/*.cpp")
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${arg_FOLDERS})
+  if(arg_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "${arg_EXCEPT}")
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A library of the sources below FOLDERS that may use the libraries USES and nothing else.
+function(harrowmere_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCEPT" "FOLDERS;USES")
+  harrowmere_sources(sources FOLDERS ${arg_FOLDERS} EXCEPT "${arg_EXCEPT}")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC ${arg_USES})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE ${arg_USES})
+  endif()
+endfunction()
+
+# For code that every test spends its time in: too slow under the sanitizers when not optimised.
+function(harrowmere_optimise name)
+  if(HARROWMERE_SANITIZERS)
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
+endfunction()
