@@ -10,8 +10,8 @@ Component::Component(const Component& other) : Object(other), _enabled(other._en
 
 Component::~Component() = default;
 
-RectTransform& Component::Rect() const {
-    return _node->Rect();
+RectTransform& Component::Transform() const {
+    return _node->Transform();
 }
 
 bool Component::IsActiveAndEnabled() const {

@@ -26,7 +26,7 @@ public:
     ~Component() override;
 
     Node& GetNode() const { return *_node; }
-    RectTransform& Rect() const;
+    RectTransform& Transform() const;
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);

@@ -88,8 +88,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
 
     // ---- placement ----
-    RectTransform& Rect() { return _rect; }
-    const RectTransform& Rect() const { return _rect; }
+    RectTransform& Transform() { return _rect; }
+    const RectTransform& Transform() const { return _rect; }
 
     // ---- lifetime ----
     // Destroys the node and its subtree at the end of the frame.

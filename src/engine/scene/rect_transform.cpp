@@ -18,7 +18,7 @@ void RectTransform::Touch() {
 
 Rect RectTransform::ParentRect() const {
     Node* parent = _node->Parent();
-    return parent ? parent->Rect().LocalRect() : Rect{};
+    return parent ? parent->Transform().LocalRect() : Rect{};
 }
 
 Rect RectTransform::LocalRect() const {
@@ -74,7 +74,7 @@ Affine RectTransform::LocalToParent() const {
 Affine RectTransform::LocalToWorld() const {
     if (_cacheEpoch == Epoch()) return _cachedWorld;
     Affine world = LocalToParent();
-    if (Node* parent = _node->Parent()) world = parent->Rect().LocalToWorld() * world;
+    if (Node* parent = _node->Parent()) world = parent->Transform().LocalToWorld() * world;
     _cachedWorld = world;
     _cacheEpoch = Epoch();
     return world;
@@ -86,7 +86,7 @@ Vec2 RectTransform::Position() const {
 
 void RectTransform::SetPosition(Vec2 world) {
     Node* parent = _node->Parent();
-    SetLocalPosition(parent ? parent->Rect().InverseTransformPoint(world) : world);
+    SetLocalPosition(parent ? parent->Transform().InverseTransformPoint(world) : world);
 }
 
 Vec2 RectTransform::LossyScale() const {

@@ -9,7 +9,7 @@ namespace engine {
 Scene::Scene(SceneManager& manager, std::string name)
     : _manager(&manager), _name(std::move(name)), _root(std::make_unique<Node>(_name)) {
     _root->_scene = this;
-    RectTransform& rect = _root->Rect();
+    RectTransform& rect = _root->Transform();
     rect.SetAnchors({0, 0}, {0, 0});
     rect.SetPivot({0, 0});
     rect.SetSizeDelta(manager.ScreenSize());
@@ -262,8 +262,8 @@ void SceneManager::LoadPending() {
 
 void SceneManager::SetScreenSize(Vec2 size) {
     _screenSize = size;
-    _persistent->Root().Rect().SetSizeDelta(size);
-    if (_active) _active->Root().Rect().SetSizeDelta(size);
+    _persistent->Root().Transform().SetSizeDelta(size);
+    if (_active) _active->Root().Transform().SetSizeDelta(size);
 }
 
 void SceneManager::UnloadAll() {

@@ -103,7 +103,7 @@ TEST_F(SceneTest, CopyOfASubtreeRepointsInnerReferencesAndKeepsOuterOnes) {
     Node& outside = root.AddChild("Outside");
     Probe& outer = outside.AddComponent<Probe>();
     Node& board = root.AddChild("Board");
-    board.Rect().Place({0.5f, 0.5f}, {300, 200}, {10, 20});
+    board.Transform().Place({0.5f, 0.5f}, {300, 200}, {10, 20});
     Probe& first = board.AddChild("A").AddComponent<Probe>();
     Probe& second = board.AddChild("B").AddComponent<Probe>();
     first.partner = &second;
@@ -113,8 +113,8 @@ TEST_F(SceneTest, CopyOfASubtreeRepointsInnerReferencesAndKeepsOuterOnes) {
     Probe* copiedSecond = copy.Find("B")->GetComponent<Probe>();
     EXPECT_EQ(copiedFirst->partner.Get(), copiedSecond);
     EXPECT_EQ(copiedSecond->partner.Get(), &outer);
-    EXPECT_EQ(copy.Rect().Size(), (Vec2{300, 200}));
-    EXPECT_EQ(copy.Rect().AnchoredPosition(), (Vec2{10, 20}));
+    EXPECT_EQ(copy.Transform().Size(), (Vec2{300, 200}));
+    EXPECT_EQ(copy.Transform().AnchoredPosition(), (Vec2{10, 20}));
 }
 
 TEST_F(SceneTest, LoadingReplacesTheActiveSceneAndPersistentObjectsSurvive) {
@@ -153,21 +153,21 @@ TEST_F(SceneTest, StartQuitAndStartAgainInOneProcess) {
 
 TEST(RectTransformTest, AnchorsPivotScaleAndRotationPlaceAChild) {
     Node parent("Parent");
-    parent.Rect().SetAnchors({0, 0}, {0, 0});
-    parent.Rect().SetPivot({0, 0});
-    parent.Rect().SetSizeDelta({400, 200});
+    parent.Transform().SetAnchors({0, 0}, {0, 0});
+    parent.Transform().SetPivot({0, 0});
+    parent.Transform().SetSizeDelta({400, 200});
     Node& child = parent.AddChild("Child");
-    child.Rect().Stretch(10, 20, 30, 40);
-    EXPECT_EQ(child.Rect().Size(), (Vec2{360, 140}));
-    EXPECT_EQ(child.Rect().WorldRect(), (Rect{10, 20, 360, 140}));
+    child.Transform().Stretch(10, 20, 30, 40);
+    EXPECT_EQ(child.Transform().Size(), (Vec2{360, 140}));
+    EXPECT_EQ(child.Transform().WorldRect(), (Rect{10, 20, 360, 140}));
     Node& corner = parent.AddChild("Corner");
-    corner.Rect().Place({1, 1}, {50, 50}, {-10, -10});
-    EXPECT_EQ(corner.Rect().Position(), (Vec2{390, 190}));
-    corner.Rect().SetLocalScale({2, 2});
-    EXPECT_FALSE(corner.Rect().ContainsScreenPoint({280, 100}));
-    EXPECT_TRUE(corner.Rect().ContainsScreenPoint({300, 110}));
-    corner.Rect().SetRotation(90);
-    Vec2 p = corner.Rect().TransformPoint({10, 0});
+    corner.Transform().Place({1, 1}, {50, 50}, {-10, -10});
+    EXPECT_EQ(corner.Transform().Position(), (Vec2{390, 190}));
+    corner.Transform().SetLocalScale({2, 2});
+    EXPECT_FALSE(corner.Transform().ContainsScreenPoint({280, 100}));
+    EXPECT_TRUE(corner.Transform().ContainsScreenPoint({300, 110}));
+    corner.Transform().SetRotation(90);
+    Vec2 p = corner.Transform().TransformPoint({10, 0});
     EXPECT_NEAR(p.x, 390, 1e-3);
     EXPECT_NEAR(p.y, 210, 1e-3);
 }

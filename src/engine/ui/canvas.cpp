@@ -1,0 +1,178 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/ui/canvas_group.h"
+
+namespace engine {
+
+// ---- Canvas ----
+
+void Canvas::SetScaleFactor(float factor) {
+    _scaleFactor = factor > 0 ? factor : 1;
+}
+
+bool Canvas::IsRootCanvas() const {
+    Node* parent = GetNode().Parent();
+    return !parent || !parent->GetComponentInParent<Canvas>();
+}
+
+Canvas& Canvas::SortingCanvas() {
+    if (IsRootCanvas() || _overrideSorting) return *this;
+    return GetNode().Parent()->GetComponentInParent<Canvas>()->SortingCanvas();
+}
+
+namespace {
+void CollectGraphics(Node& node, Node& canvasNode, std::vector<Graphic*>& out) {
+    if (!node.ActiveSelf() || node.IsDestroyed()) return;
+    if (&node != &canvasNode) {
+        if (Canvas* nested = node.GetComponent<Canvas>();
+            nested && nested->Enabled() && nested->OverrideSorting())
+            return;
+    }
+    for (Graphic* graphic : node.GetComponents<Graphic>())
+        if (graphic->Enabled()) out.push_back(graphic);
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        CollectGraphics(*node.Child(i), canvasNode, out);
+}
+}  // namespace
+
+std::vector<Graphic*> Canvas::GraphicsInOrder() {
+    std::vector<Graphic*> graphics;
+    if (GetNode().ActiveInHierarchy()) CollectGraphics(GetNode(), GetNode(), graphics);
+    return graphics;
+}
+
+void Canvas::FitToScreen(Vec2 screenSize) {
+    if (!IsRootCanvas()) return;
+    RectTransform& rect = Transform();
+    rect.SetAnchors({0, 0}, {0, 0});
+    rect.SetPivot({0, 0});
+    rect.SetAnchoredPosition({0, 0});
+    rect.SetRotation(0);
+    rect.SetLocalScale({_scaleFactor, _scaleFactor});
+    rect.SetSizeDelta(screenSize / _scaleFactor);
+}
+
+void Canvas::OnEnable() {
+    if (UISystem* ui = UISystem::Current()) ui->Register(*this);
+}
+
+void Canvas::OnDisable() {
+    if (UISystem* ui = UISystem::Current()) ui->Unregister(*this);
+}
+
+// ---- CanvasScaler ----
+
+float CanvasScaler::FactorFor(Vec2 screen) const {
+    if (_reference.x <= 0 || _reference.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
+    float logWidth = std::log2(screen.x / _reference.x);
+    float logHeight = std::log2(screen.y / _reference.y);
+    return std::exp2(Lerp(logWidth, logHeight, _match));
+}
+
+void CanvasScaler::Update() {}
+
+// ---- UISystem ----
+
+UISystem* UISystem::Current() {
+    Runtime* runtime = Runtime::Current();
+    return runtime ? runtime->FindSystem<UISystem>() : nullptr;
+}
+
+void UISystem::Register(Canvas& canvas) {
+    for (auto& each : _canvases)
+        if (each.Get() == &canvas) return;
+    _canvases.emplace_back(&canvas);
+}
+
+void UISystem::Unregister(Canvas& canvas) {
+    std::erase_if(_canvases, [&](const Ref<Canvas>& each) { return each.Get() == &canvas; });
+}
+
+std::vector<Canvas*> UISystem::CanvasesFrontToBack() {
+    std::erase_if(_canvases, [](const Ref<Canvas>& each) { return !each; });
+    std::vector<std::pair<Canvas*, std::size_t>> sorting;
+    for (auto& each : _canvases)
+        if (each->IsActiveAndEnabled() && &each->SortingCanvas() == each.Get())
+            sorting.emplace_back(each.Get(), sorting.size());
+    // On equal order the later registered canvas is in front.
+    std::sort(sorting.begin(), sorting.end(), [](const auto& a, const auto& b) {
+        if (a.first->SortingOrder() != b.first->SortingOrder())
+            return a.first->SortingOrder() > b.first->SortingOrder();
+        return a.second > b.second;
+    });
+    std::vector<Canvas*> front;
+    for (auto& [canvas, index] : sorting) front.push_back(canvas);
+    return front;
+}
+
+std::vector<Graphic*> UISystem::RaycastAll(Vec2 screenPoint) {
+    std::vector<Graphic*> hits;
+    for (Canvas* canvas : CanvasesFrontToBack()) {
+        std::vector<Graphic*> graphics = canvas->GraphicsInOrder();
+        for (auto graphic = graphics.rbegin(); graphic != graphics.rend(); ++graphic)
+            if ((*graphic)->Raycast(screenPoint)) hits.push_back(*graphic);
+    }
+    return hits;
+}
+
+void UISystem::PreRender() {
+    Vec2 screen = _runtime.Scenes().ScreenSize();
+    for (auto& canvas : _canvases) {
+        if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
+        if (auto* scaler = canvas->GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+            canvas->SetScaleFactor(scaler->FactorFor(screen));
+        canvas->FitToScreen(screen);
+    }
+    WillRebuildLayout.Raise();
+}
+
+void UISystem::Draw(Canvas& canvas, DrawList& list) {
+    for (Graphic* graphic : canvas.GraphicsInOrder()) {
+        const Mesh& mesh = graphic->GetMesh();
+        if (mesh.Empty()) continue;
+        float alpha = CanvasGroup::EffectiveAlpha(graphic->GetNode());
+        if (alpha <= 0) continue;
+        std::optional<Rect> clip = RectMask2D::ClipFor(graphic->GetNode());
+        if (clip && clip->Empty()) continue;
+        Affine world = graphic->GetNode().Transform().LocalToWorld();
+        _scratch.clear();
+        for (const UIVertex& vertex : mesh.vertices) {
+            Color32 color = vertex.color;
+            if (alpha < 1) color.a = static_cast<std::uint8_t>(std::lround(color.a * alpha));
+            _scratch.push_back({world.Apply(vertex.position), vertex.uv, color});
+        }
+        list.Add(graphic->GetTexture(), clip, _scratch.data(), _scratch.size(), mesh.indices.data(),
+                 mesh.indices.size());
+    }
+}
+
+namespace {
+bool SameBatches(const std::vector<DrawBatch>& a, const std::vector<DrawBatch>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].texture != b[i].texture || a[i].clip != b[i].clip ||
+            a[i].firstIndex != b[i].firstIndex || a[i].indexCount != b[i].indexCount)
+            return false;
+    return true;
+}
+bool SameFrame(const DrawList& a, const DrawList& b) {
+    return a.vertices.size() == b.vertices.size() && a.indices == b.indices &&
+           (a.vertices.empty() || std::memcmp(a.vertices.data(), b.vertices.data(),
+                                              a.vertices.size() * sizeof(Vertex)) == 0) &&
+           SameBatches(a.batches, b.batches) && a.clearColor == b.clearColor;
+}
+}  // namespace
+
+bool UISystem::Render(DrawList& list) {
+    std::vector<Canvas*> canvases = CanvasesFrontToBack();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) Draw(**canvas, list);
+    if (SameFrame(list, _previous)) return false;
+    _previous = list;
+    return true;
+}
+
+}  // namespace engine
