@@ -61,6 +61,16 @@ private:
     std::string _error;
 };
 
+// The library quotes the input near a fault; that quote may be the very bytes that are not
+// UTF-8, and a log line must not carry them.
+std::string Printable(std::string text) {
+    for (char& c : text) {
+        auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7F) c = '?';
+    }
+    return text;
+}
+
 template <typename Input>
 Result<Json> Read(Input&& input, std::size_t size, nlohmann::json::input_format_t format,
                   std::string_view formatName, const ReadLimits& limits) {
@@ -74,10 +84,11 @@ Result<Json> Read(Input&& input, std::size_t size, nlohmann::json::input_format_
     try {
         done = Json::sax_parse(std::forward<Input>(input), &builder, format, true);
     } catch (const Json::exception& error) {
-        return Error{fmt::format("Invalid {}: {}", formatName, error.what())};
+        return Error{fmt::format("Invalid {}: {}", formatName, Printable(error.what()))};
     }
     if (!done) {
-        std::string reason = builder.ErrorText().empty() ? "malformed" : builder.ErrorText();
+        std::string reason =
+            builder.ErrorText().empty() ? "malformed" : Printable(builder.ErrorText());
         return Error{fmt::format("Invalid {}: {}", formatName, reason)};
     }
     return root;

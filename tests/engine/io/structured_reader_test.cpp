@@ -81,7 +81,11 @@ TEST(StructuredReaderTest, RefusesBrokenInputWithAReason) {
                                   "{\"\xFF\": 1}", "\"\\ud800\""}) {
         auto read = ReadJson(json);
         EXPECT_FALSE(read.Ok()) << json;
-        if (!read.Ok()) EXPECT_EQ(read.ErrorText().rfind("Invalid JSON: ", 0), 0u) << json;
+        if (!read.Ok()) {
+            EXPECT_EQ(read.ErrorText().rfind("Invalid JSON: ", 0), 0u) << json;
+            // The reason quotes the input, but never bytes that would spoil a log line.
+            for (char c : read.ErrorText()) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << json;
+        }
     }
 }
 
