@@ -17,6 +17,8 @@
 
 namespace engine {
 
+// Bounds on what a bundle may declare. A level holds two pictures and a points file, so the
+// defaults leave wide room.
 struct BundleLimits {
     std::size_t maxEntries = 1024;
     std::uint64_t maxEntryBytes = 64ull << 20;

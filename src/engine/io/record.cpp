@@ -1,5 +1,6 @@
 #include "engine/io/record.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -88,9 +89,13 @@ Result<const Json*> FieldsOfNamed(const Json& root, std::string_view typeName) {
     if (type == root.end() || !type->is_string() || fields == root.end()) {
         return Error{"Not a record: the type name or the fields are missing"};
     }
-    if (type->get_ref<const std::string&>() != typeName) {
+    const auto& found = type->get_ref<const std::string&>();
+    if (found != typeName) {
+        // The name read goes into log lines: only a plain one is quoted.
+        bool plain = found.size() <= 64 && std::all_of(found.begin(), found.end(),
+                                                       [](char c) { return c > 0x20 && c < 0x7F; });
         return Error{fmt::format("The file holds a {}, not a {}",
-                                 type->get_ref<const std::string&>(), typeName)};
+                                 plain ? found : std::string("record of another type"), typeName)};
     }
     return &*fields;
 }

@@ -24,11 +24,13 @@
 
 namespace engine {
 
+// How ToJson writes: indented and without fresh values, as content files are kept.
 struct JsonStyle {
     int indent = 2;  // Negative for one line.
     bool omitDefaults = true;
 };
 
+// How FromJson reads.
 struct JsonRules {
     bool strictNames = false;  // An unknown member is an error, as points files require.
     ReadLimits limits = {};

@@ -213,9 +213,7 @@ bool ParseKey(const std::string& text, K& key) {
 
 template <typename T>
 bool Write(const T& value, Json& out, WriteContext& context) {
-    if constexpr (std::same_as<T, bool>) {
-        out = value;
-    } else if constexpr (std::integral<T>) {
+    if constexpr (std::integral<T>) {  // bool too: the library keeps it a boolean.
         out = value;
     } else if constexpr (std::floating_point<T>) {
         if (context.form == Form::Json && !std::isfinite(value)) {

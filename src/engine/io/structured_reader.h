@@ -15,6 +15,7 @@
 
 namespace engine {
 
+// Input past these bounds is refused before it is read. The depth counts arrays and objects.
 struct ReadLimits {
     std::size_t maxBytes = 8u << 20;
     int maxDepth = 64;

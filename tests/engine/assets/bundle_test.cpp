@@ -147,6 +147,7 @@ TEST(BundleTest, ThreadsMayReadOneBundleAtOnce) {
     auto bundle = Bundle::Open(MakeZip(Level));
     ASSERT_TRUE(bundle.Ok());
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 20; ++i) {

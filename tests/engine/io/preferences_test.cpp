@@ -133,6 +133,7 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain) {
 TEST_F(PreferencesTest, ThreadsMaySetAndSaveAtOnce) {
     Preferences preferences(file);
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 50; ++i) {
