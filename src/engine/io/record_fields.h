@@ -7,10 +7,9 @@
 //         int Level = 1;
 //         std::optional<std::string> LevelOrder;
 //         static constexpr std::string_view TypeName = "GameData";
-//         static constexpr auto Fields = engine::Fields(engine::Field("levelNumber",
-//         &GameData::Level),
-//                                                       engine::Field("levelOrder",
-//                                                       &GameData::LevelOrder));
+//         static constexpr auto Fields =
+//             engine::Fields(engine::Field("levelNumber", &GameData::Level),
+//                            engine::Field("levelOrder", &GameData::LevelOrder));
 //     };
 //
 // A record may also have `void AfterRead()`, run once its fields have been read.
@@ -31,8 +30,8 @@ struct DateFormat {
     std::span<const std::string_view> read = {};
 };
 
-// The date texts that content files of the game have been seen to carry, day before month where
-// the two are ambiguous.
+// The date texts that content files carry, tried in this order, so that 01/05/2023 is the first
+// of May.
 inline constexpr std::array<std::string_view, 11> CommonDateTexts = {
     "%Y%m%d",
     "%Y/%m/%d",
