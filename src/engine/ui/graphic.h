@@ -45,6 +45,16 @@ protected:
     // Fills the mesh in local space; the colour is the graphic's own (canvas groups' alpha is
     // applied later, when drawing).
     virtual void PopulateMesh(Mesh& mesh) = 0;
+    // Runs before every use of the mesh: a graphic whose look depends on something outside it
+    // (a glyph atlas, the canvas scale) checks that here and asks for a rebuild.
+    virtual void PrepareMesh() {}
+    // Runs after each rebuild, once the effects are applied, before the mesh is used.
+    virtual void OnMeshRebuilt(Mesh& /*mesh*/) {}
+    // The mesh as last built, for changes that must not rebuild it (vertex colours); call
+    // MeshChanged() afterwards.
+    Mesh& BuiltMesh() { return _mesh; }
+    bool MeshIsCurrent() const { return !_dirty; }
+    void MeshChanged() { ++_version; }
     void OnEnable() override { SetVerticesDirty(); }
     void OnDisable() override { RectTransform::Touch(); }
 
