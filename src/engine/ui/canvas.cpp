@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/ui_assets.h"
 
 namespace engine {
 
@@ -76,6 +78,20 @@ float CanvasScaler::FactorFor(Vec2 screen) const {
 void CanvasScaler::Update() {}
 
 // ---- UISystem ----
+
+UISystem::UISystem(Runtime& runtime) : _runtime(runtime) {}
+
+UISystem::~UISystem() = default;
+
+UIAssets& UISystem::Assets() {
+    if (!_assets) _assets = std::make_unique<UIAssets>(_runtime);
+    return *_assets;
+}
+
+LayoutRebuilder& UISystem::Layouts() {
+    if (!_layouts) _layouts = std::make_unique<LayoutRebuilder>(*this);
+    return *_layouts;
+}
 
 UISystem* UISystem::Current() {
     Runtime* runtime = Runtime::Current();

@@ -5,6 +5,7 @@
 // canvas that overrides sorting draws apart from its parent. CanvasScaler sets the scale factor
 // from a reference resolution and the width-or-height match.
 
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/runtime.h"
@@ -12,6 +13,9 @@
 #include "engine/ui/graphic.h"
 
 namespace engine {
+
+class LayoutRebuilder;
+class UIAssets;
 
 class Canvas : public ComponentBase<Canvas> {
 public:
@@ -64,7 +68,8 @@ private:
 // draw list. The event system (pointer input) finds its targets through it.
 class UISystem : public RuntimeSystem {
 public:
-    explicit UISystem(Runtime& runtime) : _runtime(runtime) {}
+    explicit UISystem(Runtime& runtime);
+    ~UISystem() override;
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
@@ -82,6 +87,11 @@ public:
 
     static UISystem* Current();
 
+    // Art, fonts and glyphs shared by the application's UI.
+    UIAssets& Assets();
+    // The layouts waiting to be rebuilt before the next drawing.
+    LayoutRebuilder& Layouts();
+
 private:
     void Draw(Canvas& canvas, DrawList& list);
 
@@ -89,6 +99,8 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Vertex> _scratch;
     DrawList _previous;
+    std::unique_ptr<UIAssets> _assets;
+    std::unique_ptr<LayoutRebuilder> _layouts;
 };
 
 }  // namespace engine
