@@ -20,9 +20,9 @@ class UIAssets;
 class Canvas : public ComponentBase<Canvas> {
 public:
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float factor);
     bool IsRootCanvas() const;
@@ -73,6 +73,9 @@ public:
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    // Appends the last frame built without building it again; for frames when nothing that
+    // shows has changed since.
+    void AppendPrevious(DrawList& list) const;
     // Sorting canvases, front first: highest sorting order, later registration on ties.
     std::vector<Canvas*> CanvasesFrontToBack();
 
@@ -99,6 +102,8 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Vertex> _scratch;
     DrawList _previous;
+    // The placement epoch when the frame in _previous was begun; 0 before the first.
+    std::uint64_t _builtEpoch = 0;
     std::unique_ptr<UIAssets> _assets;
     std::unique_ptr<LayoutRebuilder> _layouts;
 };

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/log/log.h"
+#include "engine/scene/rect_transform.h"
 
 namespace engine {
 
@@ -102,6 +103,8 @@ void GlyphAtlas::Grow() {
     _retired = std::move(_texture);
     _dirtyTop = _dirtyBottom = 0;
     ++_generation;
+    // Texts drawn before the change must be built again.
+    RectTransform::Touch();
 }
 
 void GlyphAtlas::Empty() {
@@ -113,6 +116,8 @@ void GlyphAtlas::Empty() {
     _retired = std::move(_texture);
     _dirtyTop = _dirtyBottom = 0;
     ++_generation;
+    // Texts drawn before the change must be built again.
+    RectTransform::Touch();
 }
 
 TextureId GlyphAtlas::Texture() {

@@ -14,6 +14,7 @@ void Graphic::SetColor(Color color) {
 void Graphic::SetVerticesDirty() {
     _dirty = true;
     ++_version;
+    RectTransform::Touch();
 }
 
 const Mesh& Graphic::GetMesh() {

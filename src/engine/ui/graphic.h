@@ -25,7 +25,8 @@ public:
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-    // Asks for the mesh to be rebuilt before the next draw.
+    // Asks for the mesh to be rebuilt before the next draw. Like every change that shows, it
+    // bumps the placement epoch, which tells the UI system that the frame must be built again.
     void SetVerticesDirty();
     // Counts rebuild requests; a canvas compares it to know what changed.
     std::uint64_t Version() const { return _version; }
@@ -54,7 +55,10 @@ protected:
     // MeshChanged() afterwards.
     Mesh& BuiltMesh() { return _mesh; }
     bool MeshIsCurrent() const { return !_dirty; }
-    void MeshChanged() { ++_version; }
+    void MeshChanged() {
+        ++_version;
+        RectTransform::Touch();
+    }
     void OnEnable() override { SetVerticesDirty(); }
     void OnDisable() override { RectTransform::Touch(); }
 

@@ -106,8 +106,8 @@ HorizontalOrVerticalLayoutGroup::ChildSizes HorizontalOrVerticalLayoutGroup::Siz
     const Node& child, int axis) const {
     ChildSizes sizes{};
     if (_controlSize[axis]) {
-        sizes = {LayoutUtility::MinSize(child, axis), LayoutUtility::PreferredSize(child, axis),
-                 LayoutUtility::FlexibleSize(child, axis)};
+        LayoutUtility::Sizes found = LayoutUtility::SizesOf(child, axis);
+        sizes = {found.min, found.preferred, found.flexible};
     } else {
         float fixed = LayoutUtility::Along(child.Transform().SizeDelta(), axis);
         sizes = {fixed, fixed, 0};

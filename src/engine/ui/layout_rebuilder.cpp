@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 bool HasEnabledGroup(const Node& node) {
-    return !LayoutUtility::Enabled<LayoutGroup>(node).empty();
+    return LayoutUtility::Roles(node).hasGroup;
 }
 
 void CalculateInputs(Node& node, int axis) {
@@ -15,7 +15,7 @@ void CalculateInputs(Node& node, int axis) {
     // Sizes flow up: children report before the groups that gather them.
     if (HasEnabledGroup(node))
         for (const auto& child : node.Children()) CalculateInputs(*child, axis);
-    for (LayoutSource* source : LayoutUtility::Enabled<LayoutSource>(node)) {
+    for (LayoutSource* source : LayoutUtility::Roles(node).sources) {
         if (axis == 0)
             source->CalculateLayoutInputHorizontal();
         else
@@ -25,7 +25,7 @@ void CalculateInputs(Node& node, int axis) {
 
 void SetLayout(Node& node, int axis) {
     if (!node.ActiveSelf() || node.IsDestroyed()) return;
-    std::vector<LayoutController*> controllers = LayoutUtility::Enabled<LayoutController>(node);
+    const std::vector<LayoutController*>& controllers = LayoutUtility::Roles(node).controllers;
     // A node without controllers ends the walk: layouts below it are roots of their own.
     if (controllers.empty()) return;
     for (bool ownSize : {true, false}) {
@@ -90,6 +90,7 @@ void LayoutRebuilder::Rebuild() {
 }
 
 void LayoutRebuilder::RebuildRoot(Node& root) {
+    LayoutUtility::RolesCache roles;
     CalculateInputs(root, 0);
     SetLayout(root, 0);
     CalculateInputs(root, 1);

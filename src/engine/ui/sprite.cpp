@@ -20,8 +20,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
     return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, SpriteBorder border,
-                                       float pixelsPerUnit) {
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture> texture, SpriteBorder border,
+                                            float pixelsPerUnit) {
     Rect whole{};
     if (texture)
         whole = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};

@@ -26,8 +26,8 @@ public:
     static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, Rect region,
                                           SpriteBorder border = {}, float pixelsPerUnit = 1);
     // The whole texture.
-    static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture,
-                                          SpriteBorder border = {}, float pixelsPerUnit = 1);
+    static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture> texture,
+                                               SpriteBorder border = {}, float pixelsPerUnit = 1);
 
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     TextureId TextureHandle() const { return _texture ? _texture->Id() : 0; }

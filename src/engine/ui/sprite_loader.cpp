@@ -77,7 +77,7 @@ Task<Result<std::shared_ptr<Sprite>>> LoadSprite(Bytes bytes, SpriteLoadOptions 
     border.bottom *= pixelsPerUnit;
     border.right *= pixelsPerUnit;
     border.top *= pixelsPerUnit;
-    co_return Sprite::Create(std::move(texture), border, pixelsPerUnit);
+    co_return Sprite::FromTexture(std::move(texture), border, pixelsPerUnit);
 }
 
 }  // namespace engine

@@ -349,17 +349,32 @@ void Text::SetCharacterColor(int index, Color32 color) {
     MeshChanged();
 }
 
+Text::Measured Text::MeasureKey(float width) const {
+    UIAssets* assets = UIAssets::Current();
+    return {Version(), PixelScale(), width, assets ? assets->FontGeneration() : 0, 0};
+}
+
 float Text::PreferredWidth() {
-    TextInfo probe;
-    Layout(_autoSize ? _autoSizeMax : _fontSize, {}, kInfinite, probe, nullptr);
-    return probe.size.x;
+    Measured key = MeasureKey(kInfinite);
+    if (!key.Matches(_measuredWidth)) {
+        TextInfo probe;
+        Layout(_autoSize ? _autoSizeMax : _fontSize, {}, kInfinite, probe, nullptr);
+        key.value = probe.size.x;
+        _measuredWidth = key;
+    }
+    return _measuredWidth.value;
 }
 
 float Text::PreferredHeight() {
-    TextInfo probe;
     float width = WordWrap() ? Transform().Size().x : kInfinite;
-    Layout(_autoSize ? _autoSizeMax : _fontSize, {}, width, probe, nullptr);
-    return probe.size.y;
+    Measured key = MeasureKey(width);
+    if (!key.Matches(_measuredHeight)) {
+        TextInfo probe;
+        Layout(_autoSize ? _autoSizeMax : _fontSize, {}, width, probe, nullptr);
+        key.value = probe.size.y;
+        _measuredHeight = key;
+    }
+    return _measuredHeight.value;
 }
 
 }  // namespace engine

@@ -187,6 +187,19 @@ private:
     float _builtScale = 0;
     std::uint64_t _builtAtlas = 0, _builtFonts = 0;
     float _preferredWidth = -1, _preferredHeight = -1;
+    // Layout asks for preferred sizes often; they are measured again only when the text, its
+    // scale, its fonts or (for the height) its width changed.
+    struct Measured {
+        std::uint64_t version = 0;
+        float scale = 0, width = 0;
+        std::uint64_t fonts = 0;
+        float value = 0;
+        bool Matches(const Measured& o) const {
+            return version == o.version && scale == o.scale && width == o.width && fonts == o.fonts;
+        }
+    };
+    Measured MeasureKey(float width) const;
+    Measured _measuredWidth, _measuredHeight;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 
 namespace engine {
@@ -63,6 +64,7 @@ FontFile UIAssets::GetFont(const std::string& name) {
 void UIAssets::AddFont(const std::string& name, Bytes bytes) {
     _fonts[name] = {std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), false};
     ++_fontGeneration;
+    RectTransform::Touch();  // texts waiting for it are built again
 }
 
 Task<> UIAssets::ReadFont(std::string name) {
@@ -81,6 +83,7 @@ Task<> UIAssets::ReadFont(std::string name) {
     }
     entry.file = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
     ++_fontGeneration;
+    RectTransform::Touch();
 }
 
 GlyphAtlas& UIAssets::Glyphs() {

@@ -55,7 +55,7 @@ TEST_F(ImageTest, SimpleDrawsTheSpriteRegionOrAPlainRectangle) {
 }
 
 TEST_F(ImageTest, SlicedKeepsItsBordersAndShrinksThemWhenTheyDoNotFit) {
-    auto sprite = Sprite::Create(MakeTexture(30, 30), SpriteBorder{10, 10, 10, 10}, 1);
+    auto sprite = Sprite::FromTexture(MakeTexture(30, 30), SpriteBorder{10, 10, 10, 10}, 1);
     Image& image = MakeImage({100, 60}, sprite);
     image.SetType(Image::Type::Sliced);
     const Mesh& mesh = image.GetMesh();
@@ -86,7 +86,7 @@ TEST_F(ImageTest, SlicedKeepsItsBordersAndShrinksThemWhenTheyDoNotFit) {
 }
 
 TEST_F(ImageTest, FilledDrawsThePartOfItsAmount) {
-    auto sprite = Sprite::Create(MakeTexture(10, 10));
+    auto sprite = Sprite::FromTexture(MakeTexture(10, 10));
     Image& image = MakeImage({100, 100}, sprite);
     image.SetType(Image::Type::Filled);
     using Method = Image::FillMethod;
@@ -144,7 +144,7 @@ TEST_F(ImageTest, FilledDrawsThePartOfItsAmount) {
 }
 
 TEST_F(ImageTest, TiledRepeatsTheSpriteAtItsOwnSize) {
-    auto sprite = Sprite::Create(MakeTexture(40, 40));
+    auto sprite = Sprite::FromTexture(MakeTexture(40, 40));
     Image& image = MakeImage({100, 40}, sprite);
     image.SetType(Image::Type::Tiled);
     const Mesh& mesh = image.GetMesh();
@@ -154,7 +154,7 @@ TEST_F(ImageTest, TiledRepeatsTheSpriteAtItsOwnSize) {
     EXPECT_FLOAT_EQ(mesh.vertices[10].position.x, 50);
     EXPECT_FLOAT_EQ(mesh.vertices[10].uv.x, 0.5f);
     // A tiny sprite on a large rectangle does not build an unbounded mesh.
-    image.SetSprite(Sprite::Create(MakeTexture(1, 1), {}, 100));
+    image.SetSprite(Sprite::FromTexture(MakeTexture(1, 1), {}, 100));
     image.Transform().SetSize({500, 500});
     EXPECT_LE(image.GetMesh().VertexCount(), 4u * 4096);
 }

@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <random>
+
 #include "engine/ui/ui_fixture.h"
 
 namespace engine {
@@ -125,6 +127,24 @@ TEST_F(TextTest, RichTagsStyleTheirSpanAndBrokenMarkupShowsAsText) {
     text.SetRichText(false);
     text.SetText("<b>x</b>");
     EXPECT_EQ(Shown(text), U"<b>x</b>");
+}
+
+TEST_F(TextTest, AnyBytesAtAllAreShownWithoutHarm) {
+    // Markup pieces and stray bytes in every order, as damaged string tables might hold them.
+    const std::string pieces[] = {"<",       ">",     "/",    "b",        "=",  "\"",
+                                  "#FF00FF", "color", "size", "link",     "12", " ",
+                                  "\n",      "\xC3",  "\xA9", "\xF0\x9F", "x"};
+    std::mt19937 random(7);
+    Text& text = MakeText("", {60, 40});
+    for (int round = 0; round < 300; ++round) {
+        std::string markup;
+        for (int i = 0; i < 12; ++i) markup += pieces[random() % std::size(pieces)];
+        text.SetText(markup);
+        const TextInfo& info = text.Info();
+        EXPECT_LE(info.characters.size(), markup.size());
+        for (const TextLink& link : info.links)
+            EXPECT_LE(link.firstCharacter + link.length, static_cast<int>(info.characters.size()));
+    }
 }
 
 TEST_F(TextTest, InvalidUtf8AndMissingGlyphsShowTheReplacementCharacter) {
