@@ -16,6 +16,10 @@ constexpr float kSlack = 0.01f;
 bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || c == 0xA0;
 }
+// Carriage returns of Windows line ends and other control characters take no room.
+bool IsControl(char32_t c) {
+    return (c < 0x20 && c != '\t' && c != '\n') || c == 0x7F;
+}
 }  // namespace
 
 Text::Text(const Text& other)
@@ -93,8 +97,9 @@ bool Text::Layout(float fontSize, const Rect& area, float wrapWidth, TextInfo& i
     for (std::size_t i = 0; i < count; ++i) {
         const StyledCharacter& c = marked[i];
         sets[i] = SetFor(c.bold, c.size ? *c.size * ratio : fontSize, scale);
-        if (!sets[i] || c.codepoint == '\n') continue;
-        const GlyphMetrics* metrics = sets[i]->Measure(c.codepoint);
+        if (!sets[i] || c.codepoint == '\n' || IsControl(c.codepoint)) continue;
+        // A tab is as wide as a space: fonts seldom have a glyph for it.
+        const GlyphMetrics* metrics = sets[i]->Measure(c.codepoint == '\t' ? ' ' : c.codepoint);
         if (!metrics) metrics = sets[i]->Measure(0xFFFD);
         if (!metrics) metrics = sets[i]->Measure('?');
         if (!metrics) continue;
@@ -160,7 +165,8 @@ bool Text::Layout(float fontSize, const Rect& area, float wrapWidth, TextInfo& i
                 any = true;
             }
             width += advances[i];
-            if (!IsSpace(marked[i].codepoint) && marked[i].codepoint != '\n') visibleWidth = width;
+            char32_t c = marked[i].codepoint;
+            if (!IsSpace(c) && c != '\n' && !IsControl(c)) visibleWidth = width;
         }
         if (!any && base) {
             m.ascent = base->Ascent() / scale;
@@ -205,7 +211,8 @@ bool Text::Layout(float fontSize, const Rect& area, float wrapWidth, TextInfo& i
             TextCharacter& character = info.characters[i];
             character.line = static_cast<int>(l);
             character.bounds = {x, line.baseline + m.descent, advances[i], m.ascent - m.descent};
-            if (placed && sets[i] && !IsSpace(character.codepoint) && character.codepoint != '\n')
+            if (placed && sets[i] && !IsSpace(character.codepoint) && character.codepoint != '\n' &&
+                !IsControl(character.codepoint))
                 placed->push_back({sets[i], static_cast<int>(i), {x, line.baseline}});
             x += advances[i];
         }

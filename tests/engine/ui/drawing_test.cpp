@@ -137,6 +137,31 @@ TEST_F(DrawingTest, ShadowsDrawUnderTheirGraphicAndKeepItsVertices) {
     EXPECT_EQ(text.GetMesh().vertices[4].color, (Color32{1, 2, 3, 255}));
 }
 
+TEST_F(DrawingTest, CopiesOfATemplateDrawAndLayOutLikeIt) {
+    Node& templ = Child("Row", {200, 20});
+    templ.AddComponent<HorizontalLayoutGroup>().SetSpacing(10);
+    auto& icon = templ.AddChild("Icon").AddComponent<Image>();
+    icon.SetSprite(Sprite::FromTexture(MakeTexture(8, 8)));
+    auto& label = templ.AddChild("Label").AddComponent<Text>();
+    label.SetFontSize(10);
+    label.SetText("<b>Go</b>");
+    label.GetNode().AddComponent<Shadow>();
+    int rebuilt = 0;
+    auto listen = label.PreRenderText.Subscribe([&](Text&) { ++rebuilt; });
+    Frames(1);
+    Node& copy = templ.CloneUnder(canvas->GetNode());
+    copy.Transform().SetAnchoredPosition({0, 100});
+    Frames(1);
+    auto* copied = copy.Find("Label")->GetComponent<Text>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->GetText(), "<b>Go</b>");
+    EXPECT_EQ(copied->GetMesh().VertexCount(), label.GetMesh().VertexCount());
+    EXPECT_EQ(copy.Find("Icon")->GetComponent<Image>()->GetSprite(), icon.GetSprite());
+    EXPECT_EQ(copy.Find("Label")->Transform().AnchoredPosition(),
+              label.GetNode().Transform().AnchoredPosition());
+    EXPECT_EQ(rebuilt, 1);  // the copy's rebuilds are its own
+}
+
 TEST_F(DrawingTest, PerCharacterEffectsSeeEachCharacterAsOneQuad) {
     Text& text = MakeText("ab");
     text.GetNode().AddComponent<CharacterGradient>();

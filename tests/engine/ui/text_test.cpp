@@ -155,6 +155,11 @@ TEST_F(TextTest, InvalidUtf8AndMissingGlyphsShowTheReplacementCharacter) {
         "d\xE2\x82",
         {400, 100});
     EXPECT_EQ(Shown(text), U"a\uFFFDb\uFFFD\uFFFDc\uFFFD\uFFFD\uFFFDd\uFFFD");
+    // Windows line ends break once; the carriage return takes no room and draws nothing.
+    text.SetText("ab\r\ncd");
+    ASSERT_EQ(text.Info().lines.size(), 2u);
+    EXPECT_FLOAT_EQ(text.Info().lines[0].width, 10);
+    EXPECT_EQ(text.GetMesh().VertexCount(), 4u * 4);
     text.SetText("x\U0001F600y");
     EXPECT_EQ(Shown(text), U"x\U0001F600y");
     EXPECT_TRUE(text.Info().characters[1].Visible());  // drawn with the replacement glyph
