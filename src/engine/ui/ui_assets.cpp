@@ -32,9 +32,11 @@ const Resources* UIAssets::GetResources() {
 }
 
 Task<std::shared_ptr<Sprite>> UIAssets::GetSprite(std::string name, SpriteLoadOptions options) {
+    // Bitmaps keep their pixels whatever the size, so their density tells copies apart.
     auto key =
         std::make_tuple(name, static_cast<int>(std::ceil(options.size.x * options.pixelsPerUnit)),
-                        static_cast<int>(std::ceil(options.size.y * options.pixelsPerUnit)));
+                        static_cast<int>(std::ceil(options.size.y * options.pixelsPerUnit)),
+                        static_cast<int>(std::lround(options.pixelsPerUnit * 1000)));
     if (auto found = _sprites.find(key); found != _sprites.end()) co_return found->second;
     const Resources* resources = GetResources();
     if (!resources) co_return nullptr;

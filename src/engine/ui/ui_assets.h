@@ -62,7 +62,7 @@ private:
     };
     std::map<std::string, FontEntry> _fonts;
     std::uint64_t _fontGeneration = 1;
-    std::map<std::tuple<std::string, int, int>, std::shared_ptr<Sprite>> _sprites;
+    std::map<std::tuple<std::string, int, int, int>, std::shared_ptr<Sprite>> _sprites;
     std::unique_ptr<GlyphAtlas> _atlas;
     TaskScope _tasks;
 };

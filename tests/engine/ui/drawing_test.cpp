@@ -6,6 +6,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/shadow.h"
+#include "engine/ui/soft_shadow.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -135,6 +136,23 @@ TEST_F(DrawingTest, ShadowsDrawUnderTheirGraphicAndKeepItsVertices) {
     EXPECT_EQ(text.GetMesh().VertexCount(), 8u * 5);
     text.SetCharacterColor(1, {1, 2, 3, 255});
     EXPECT_EQ(text.GetMesh().vertices[4].color, (Color32{1, 2, 3, 255}));
+}
+
+TEST_F(DrawingTest, SoftShadowsFadeOutToTheirEdge) {
+    // Radius 4 and fade 4 units at two pixels a unit: 16 pixels each side of the middle one.
+    Bitmap pixels = SoftShadowBitmap(4, 4, 2);
+    ASSERT_EQ(pixels.width, 33);
+    auto alpha = [&](int x, int y) { return pixels.Row(y)[x * 4 + 3]; };
+    EXPECT_EQ(alpha(16, 16), 255);
+    EXPECT_EQ(alpha(16, 0), 0);             // the edge's middle, fully faded
+    EXPECT_EQ(alpha(0, 0), 0);              // the corner
+    EXPECT_GT(alpha(16, 6), alpha(16, 3));  // fading toward the edge
+    EXPECT_LT(alpha(6, 6), alpha(16, 6));   // rounder, so fainter, at the corner
+    auto sprite = MakeSoftShadowSprite(host.GetRenderer(), 4, 4, 2);
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->Border(), (SpriteBorder{16, 16, 16, 16}));
+    EXPECT_EQ(sprite->NativeSize(), (Vec2{16.5f, 16.5f}));
+    EXPECT_EQ(SoftShadowBitmap(1e9f, 1e9f, 1).width, 1023);  // bounded
 }
 
 TEST_F(DrawingTest, CopiesOfATemplateDrawAndLayOutLikeIt) {
