@@ -135,6 +135,7 @@ std::vector<Canvas*> UISystem::CanvasesFrontToBack() {
         return a.second > b.second;
     });
     std::vector<Canvas*> front;
+    front.reserve(sorting.size());
     for (auto& [canvas, index] : sorting) front.push_back(canvas);
     return front;
 }

@@ -68,7 +68,9 @@ void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, fl
 
 float LayoutGroup::AlignmentOnAxis(int axis) const {
     int index = static_cast<int>(_childAlignment);
-    return axis == 0 ? (index % 3) * 0.5f : (index / 3) * 0.5f;
+    // Anchors run row by row, three to a row: the column gives x, the row y.
+    int step = axis == 0 ? index % 3 : index / 3;
+    return static_cast<float>(step) * 0.5f;
 }
 
 float LayoutGroup::StartOffset(int axis, float requiredSpaceWithoutPadding) const {

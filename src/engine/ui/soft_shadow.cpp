@@ -8,12 +8,13 @@ namespace engine {
 namespace {
 // Sides beyond this are clamped: a shadow needs no large texture, being sliced.
 constexpr int kMaxSide = 1024;
+constexpr int kMaxMarginPixels = (kMaxSide - 1) / 2;
 }  // namespace
 
 Bitmap SoftShadowBitmap(float cornerRadius, float blur, float pixelsPerUnit) {
     float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
     float radius = std::max(cornerRadius, 0.f) * ppu, fade = std::max(blur, 0.f) * ppu;
-    constexpr float kMaxMargin = (kMaxSide - 1) / 2;
+    constexpr auto kMaxMargin = static_cast<float>(kMaxMarginPixels);
     if (radius + fade > kMaxMargin) {
         float shrink = kMaxMargin / (radius + fade);
         radius *= shrink;
@@ -46,7 +47,8 @@ std::shared_ptr<Sprite> MakeSoftShadowSprite(Renderer& renderer, float cornerRad
     TextureId id = renderer.CreateTexture(bitmap, TextureFilter::Linear);
     if (!id) return nullptr;
     auto texture = std::make_shared<Texture>(renderer, id, bitmap.width, bitmap.height);
-    auto border = static_cast<float>(bitmap.width / 2);
+    int corner = bitmap.width / 2;  // all but the middle pixel
+    auto border = static_cast<float>(corner);
     float ppu = pixelsPerUnit > 0 ? pixelsPerUnit : 1;
     return Sprite::FromTexture(std::move(texture), {border, border, border, border}, ppu);
 }

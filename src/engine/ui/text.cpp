@@ -195,7 +195,8 @@ bool Text::Layout(float fontSize, const Rect& area, float wrapWidth, TextInfo& i
     float blockHeight = bottoms[kept - 1];
 
     int alignment = static_cast<int>(_alignment);
-    float alignX = (alignment % 3) * 0.5f, alignY = (alignment / 3) * 0.5f;
+    int column = alignment % 3, row = alignment / 3;
+    float alignX = static_cast<float>(column) * 0.5f, alignY = static_cast<float>(row) * 0.5f;
     float top = area.YMax() - (area.height - blockHeight) * alignY;
     for (std::size_t l = 0; l < kept; ++l) {
         auto [from, to] = lines[l];

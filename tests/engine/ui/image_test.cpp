@@ -9,6 +9,7 @@ namespace {
 
 std::vector<Vec2> Positions(const Mesh& mesh) {
     std::vector<Vec2> positions;
+    positions.reserve(mesh.vertices.size());
     for (const UIVertex& vertex : mesh.vertices) positions.push_back(vertex.position);
     return positions;
 }

@@ -42,6 +42,7 @@ protected:
     }
     std::vector<Placement> Placements(const std::vector<Node*>& children) {
         std::vector<Placement> placements;
+        placements.reserve(children.size());
         for (Node* child : children) placements.push_back(PlacementOf(*child));
         return placements;
     }
