@@ -33,26 +33,39 @@ const Resources* UIAssets::GetResources() {
 
 Task<std::shared_ptr<Sprite>> UIAssets::GetSprite(std::string name, SpriteLoadOptions options) {
     // Bitmaps keep their pixels whatever the size, so their density tells copies apart.
-    auto key =
-        std::make_tuple(name, static_cast<int>(std::ceil(options.size.x * options.pixelsPerUnit)),
-                        static_cast<int>(std::ceil(options.size.y * options.pixelsPerUnit)),
-                        static_cast<int>(std::lround(options.pixelsPerUnit * 1000)));
+    SpriteKey key{name, static_cast<int>(std::ceil(options.size.x * options.pixelsPerUnit)),
+                  static_cast<int>(std::ceil(options.size.y * options.pixelsPerUnit)),
+                  static_cast<int>(std::lround(options.pixelsPerUnit * 1000))};
     if (auto found = _sprites.find(key); found != _sprites.end()) co_return found->second;
-    const Resources* resources = GetResources();
-    if (!resources) co_return nullptr;
-    Result<Bytes> bytes = co_await RunOnWorker(
-        [resources = *resources, name]() -> Result<Bytes> { return resources.Read(name); });
-    if (!bytes) {
-        Log::Warning("[UI] Built-in art cannot be read: {}", bytes.ErrorText());
-        co_return nullptr;
+    // Screens ask for the same art many times as they are built: one load serves them all. It
+    // belongs to this object, so a caller that goes away leaves it to the others.
+    Completion<std::shared_ptr<Sprite>> loaded;
+    if (auto loading = _loading.find(key); loading != _loading.end()) {
+        loaded = loading->second;
+    } else {
+        _loading.emplace(key, loaded);
+        _tasks.Start(LoadArt(key, std::move(name), options, loaded));
     }
-    Result<std::shared_ptr<Sprite>> sprite = co_await LoadSprite(std::move(*bytes), options);
-    if (!sprite) {
-        Log::Warning("[UI] Built-in art \"{}\" cannot be shown: {}", name, sprite.ErrorText());
-        co_return nullptr;
+    co_return co_await loaded;
+}
+
+Task<> UIAssets::LoadArt(SpriteKey key, std::string name, SpriteLoadOptions options,
+                         Completion<std::shared_ptr<Sprite>> loaded) {
+    std::shared_ptr<Sprite> sprite;
+    if (const Resources* resources = GetResources()) {
+        Result<Bytes> bytes = co_await RunOnWorker(
+            [resources = *resources, name]() -> Result<Bytes> { return resources.Read(name); });
+        if (!bytes) {
+            Log::Warning("[UI] Built-in art cannot be read: {}", bytes.ErrorText());
+        } else if (auto made = co_await LoadSprite(std::move(*bytes), options); !made) {
+            Log::Warning("[UI] Built-in art \"{}\" cannot be shown: {}", name, made.ErrorText());
+        } else {
+            sprite = *made;
+            _sprites[key] = sprite;
+        }
     }
-    _sprites[key] = *sprite;
-    co_return *sprite;
+    _loading.erase(key);
+    loaded.TrySetResult(sprite);
 }
 
 FontFile UIAssets::GetFont(const std::string& name) {

@@ -13,6 +13,7 @@
 #include <tuple>
 
 #include "engine/assets/resources.h"
+#include "engine/async/completion.h"
 #include "engine/async/task.h"
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/sprite_loader.h"
@@ -50,6 +51,9 @@ public:
     GlyphAtlas& Glyphs();
 
 private:
+    using SpriteKey = std::tuple<std::string, int, int, int>;  // name, pixel size, density
+    Task<> LoadArt(SpriteKey key, std::string name, SpriteLoadOptions options,
+                   Completion<std::shared_ptr<Sprite>> loaded);
     Task<> ReadFont(std::string name);
     const Resources* GetResources();
 
@@ -62,7 +66,8 @@ private:
     };
     std::map<std::string, FontEntry> _fonts;
     std::uint64_t _fontGeneration = 1;
-    std::map<std::tuple<std::string, int, int, int>, std::shared_ptr<Sprite>> _sprites;
+    std::map<SpriteKey, std::shared_ptr<Sprite>> _sprites;
+    std::map<SpriteKey, Completion<std::shared_ptr<Sprite>>> _loading;
     std::unique_ptr<GlyphAtlas> _atlas;
     TaskScope _tasks;
 };

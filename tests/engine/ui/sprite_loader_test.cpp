@@ -53,10 +53,17 @@ TEST_F(SpriteLoaderTest, BuiltInArtIsSharedByNameAndPixelSize) {
     }
     UIAssets& assets = runtime.System<UISystem>().Assets();
     assets.SetResources(Resources(folder.Path()));
+    // Two asking at once, and one later: one load serves them all.
+    std::shared_ptr<Sprite> meanwhile;
+    TaskScope scope;
+    scope.Start([](UIAssets& assets, std::shared_ptr<Sprite>& out) -> Task<> {
+        out = co_await assets.GetSprite("art/star", {.size = {20, 20}, .pixelsPerUnit = 2});
+    }(assets, meanwhile));
     auto first = Await(assets.GetSprite("art/star", {.size = {20, 20}, .pixelsPerUnit = 2}));
     auto again = Await(assets.GetSprite("art/star", {.size = {20, 20}, .pixelsPerUnit = 2}));
     ASSERT_TRUE(first);
     EXPECT_EQ(first, again);
+    EXPECT_EQ(first, meanwhile);
     EXPECT_EQ(images.rasterised, 1);
     auto larger = Await(assets.GetSprite("art/star", {.size = {20, 20}, .pixelsPerUnit = 3}));
     ASSERT_TRUE(larger);
