@@ -320,6 +320,11 @@ void Text::PopulateMesh(Mesh& mesh) {
     }
     _texture = atlas.Texture();
     _builtAtlas = atlas.Generation();
+    // Without its texture the glyphs would draw as solid boxes.
+    if (!_texture) {
+        mesh.Clear();
+        for (TextCharacter& character : _info.characters) character.vertexIndex = -1;
+    }
 }
 
 void Text::PrepareMesh() {
