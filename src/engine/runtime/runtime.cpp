@@ -25,6 +25,8 @@ Runtime::~Runtime() {
     // worker jobs (record saves) finish before the threads stop.
     _scenes.UnloadAll();
     _scheduler.DrainWorkers();
+    _statesByType.clear();
+    while (!_stateOrder.empty()) _stateOrder.pop_back();
     _systems.clear();
     current = _previous;
 }
