@@ -1,6 +1,8 @@
 #include "engine/net/curl_transfer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 
 #include <fmt/format.h>
@@ -76,14 +78,16 @@ HttpFailure FailureOfCurlCode(CURLcode code) {
     }
 }
 
-CurlTransfer::CurlTransfer(HttpRequest request, std::shared_ptr<HttpTransferState> state,
-                           HttpProgressCallback onProgress, HttpDoneCallback onDone)
-    : _request(std::move(request)),
-      _state(std::move(state)),
-      _onProgress(std::move(onProgress)),
-      _onDone(std::move(onDone)) {}
+CurlTransfer::CurlTransfer(HttpRequest request, std::shared_ptr<HttpTransferState> state)
+    : _request(std::move(request)), _state(std::move(state)) {}
 
 CurlTransfer::~CurlTransfer() {
+    {
+        // The handle may live on; what its callbacks hold must not.
+        std::lock_guard hold(_state->callbackMutex);
+        _state->onProgress = nullptr;
+        _state->onDone = nullptr;
+    }
     if (_easy != nullptr) curl_easy_cleanup(_easy);
     curl_slist_free_all(_headerList);
 }
@@ -142,9 +146,13 @@ Status CurlTransfer::Prepare() {
     curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnTransferInfo);
     curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
     curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(_request.maxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(std::min<std::uint64_t>(
+                         _request.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
     if (_request.totalTimeout) {
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(_request.totalTimeout->count()));
+        // To curl 0 would mean no limit at all.
+        long limit = std::max<long>(1, static_cast<long>(_request.totalTimeout->count()));
+        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limit);
     }
     if (!_request.reuseConnection) {
         curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
@@ -190,29 +198,30 @@ void CurlTransfer::Fail(HttpFailure failure, std::string errorText) {
     _response.body.clear();
     _response.failure = failure;
     _response.errorText = std::move(errorText);
+    // Info only: being offline is ordinary for a game, and callers log what it means to them.
     if (failure != HttpFailure::Canceled && !Canceled()) {
         std::string_view where = _url ? std::string_view(_url->ForLog()) : "a refused address";
-        Log::Warning("[Http] {} {}: {} ({})", MethodName(_request.method), where,
-                     FailureName(failure), _response.errorText);
+        Log::Info("[Http] {} {}: {} ({})", MethodName(_request.method), where, FailureName(failure),
+                  _response.errorText);
     }
     Deliver();
 }
 
 void CurlTransfer::Deliver() {
     std::lock_guard hold(_state->callbackMutex);
-    if (Canceled() || !_onDone) return;
-    HttpDoneCallback onDone = std::move(_onDone);
+    if (Canceled() || !_state->onDone) return;
+    HttpDoneCallback onDone = std::move(_state->onDone);
+    _state->onProgress = nullptr;
     onDone(std::move(_response));
 }
 
 void CurlTransfer::ReportProgress() {
-    if (!_onProgress) return;
     curl_off_t length = -1;
     curl_easy_getinfo(_easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     HttpProgress progress{.received = _response.body.size()};
     if (length >= 0) progress.total = static_cast<std::uint64_t>(length);
     std::lock_guard hold(_state->callbackMutex);
-    if (!Canceled()) _onProgress(progress);
+    if (!Canceled() && _state->onProgress) _state->onProgress(progress);
 }
 
 size_t CurlTransfer::OnBody(char* data, size_t size, size_t count, void* self) {

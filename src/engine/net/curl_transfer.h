@@ -19,8 +19,7 @@ HttpFailure FailureOfCurlCode(CURLcode code);
 
 class CurlTransfer {
 public:
-    CurlTransfer(HttpRequest request, std::shared_ptr<HttpTransferState> state,
-                 HttpProgressCallback onProgress, HttpDoneCallback onDone);
+    CurlTransfer(HttpRequest request, std::shared_ptr<HttpTransferState> state);
     ~CurlTransfer();
     CurlTransfer(const CurlTransfer&) = delete;
     CurlTransfer& operator=(const CurlTransfer&) = delete;
@@ -51,8 +50,6 @@ private:
 
     HttpRequest _request;
     std::shared_ptr<HttpTransferState> _state;
-    HttpProgressCallback _onProgress;
-    HttpDoneCallback _onDone;
     std::optional<HttpUrl> _url;
     CURL* _easy = nullptr;
     curl_slist* _headerList = nullptr;

@@ -19,8 +19,11 @@ void HttpTransfer::Cancel() {
     std::shared_ptr<HttpClientCore> core = _state->core.lock();
     if (!core || !core->OnWorker()) {
         // Waits out a callback of this transfer that is running right now; the next one will see
-        // the flag. On the worker itself that callback is the caller, so there is nothing to wait.
+        // the flag. On the worker itself that callback is the caller: there is nothing to wait
+        // for, and the callbacks go when the worker drops the transfer.
         std::lock_guard wait(_state->callbackMutex);
+        _state->onProgress = nullptr;
+        _state->onDone = nullptr;
     }
     if (core) core->Wake();
 }
@@ -35,8 +38,9 @@ HttpTransfer HttpClient::Start(HttpRequest request, HttpProgressCallback onProgr
                                HttpDoneCallback onDone) {
     auto state = std::make_shared<HttpTransferState>();
     state->core = _core;
-    _core->Enqueue(std::make_unique<CurlTransfer>(std::move(request), state, std::move(onProgress),
-                                                  std::move(onDone)));
+    state->onProgress = std::move(onProgress);
+    state->onDone = std::move(onDone);
+    _core->Enqueue(std::make_unique<CurlTransfer>(std::move(request), state));
     return HttpTransfer(std::move(state));
 }
 

@@ -11,6 +11,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/net/http_client.h"
+
 namespace engine {
 
 class CurlTransfer;
@@ -21,6 +23,10 @@ struct HttpTransferState {
     std::atomic<bool> canceled = false;
     // Held by the worker while it runs one of the transfer's callbacks, so Cancel() can wait.
     std::mutex callbackMutex;
+    // Guarded by callbackMutex. Cancel() lets go of them, so nothing the owner handed in
+    // outlives the cancel.
+    HttpProgressCallback onProgress;
+    HttpDoneCallback onDone;
     std::weak_ptr<HttpClientCore> core;
 };
 

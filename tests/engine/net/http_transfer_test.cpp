@@ -113,6 +113,41 @@ TEST(HttpTransferTest, DestroyingTheClientEndsTransfersInFlight) {
     transfers.clear();
 }
 
+TEST(HttpTransferTest, CallbacksAreLetGoOfByCancelAndAtTheEnd) {
+    TestServer server;
+    server.Answer("/stall", {.body = "never", .delay = 1h});
+    server.Answer("/quick", {.body = "done"});
+    HttpClient client;
+    std::weak_ptr<int> heldByStalled;
+    std::weak_ptr<int> heldByQuick;
+    Answers answers;
+    HttpTransfer stalled;
+    HttpTransfer quick;
+    {
+        auto forStalled = std::make_shared<int>(0);
+        auto forQuick = std::make_shared<int>(0);
+        heldByStalled = forStalled;
+        heldByQuick = forQuick;
+        auto holdStalled = [forStalled](auto&&...) {};
+        stalled = client.Start({.url = server.Url("/stall")}, holdStalled, holdStalled);
+        quick = client.Start(
+            {.url = server.Url("/quick")}, [forQuick](auto&&) {},
+            [forQuick, done = answers.Callback()](HttpResponse response) {
+                done(std::move(response));
+            });
+    }
+    EXPECT_EQ(answers.Wait().BodyText(), "done");
+    ASSERT_TRUE(server.WaitForRequests(2));
+    EXPECT_FALSE(heldByStalled.expired());
+
+    stalled.Cancel();
+    EXPECT_TRUE(heldByStalled.expired());
+    // One more round of the worker, so it is past the end of the quick transfer.
+    LetTheWorkerRunAWhile(client, server);
+    // Its handle is still held, yet nothing its callbacks captured is.
+    EXPECT_TRUE(heldByQuick.expired());
+}
+
 TEST(HttpTransferTest, CallbacksMayStartMoreTransfers) {
     TestServer server;
     server.Answer("/first", {.body = "1"});
