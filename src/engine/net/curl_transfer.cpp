@@ -47,7 +47,6 @@ HttpFailure FailureOfCurlCode(CURLcode code) {
             return HttpFailure::Canceled;
         case CURLE_FILESIZE_EXCEEDED:
             return HttpFailure::TooLarge;
-        case CURLE_UNSUPPORTED_PROTOCOL:
         case CURLE_URL_MALFORMAT:
             return HttpFailure::Refused;
         case CURLE_PEER_FAILED_VERIFICATION:
@@ -64,6 +63,8 @@ HttpFailure FailureOfCurlCode(CURLcode code) {
         case CURLE_SSL_ENGINE_INITFAILED:
         case CURLE_USE_SSL_FAILED:
             return HttpFailure::TlsFailed;
+        // The scheme was checked before sending, so this is an answer without a status line.
+        case CURLE_UNSUPPORTED_PROTOCOL:
         case CURLE_WEIRD_SERVER_REPLY:
         case CURLE_HTTP2:
         case CURLE_HTTP2_STREAM:

@@ -135,6 +135,19 @@ TEST(HttpClientTest, BrokenConnectionsAreConnectionFailures) {
     }
 }
 
+TEST(HttpClientTest, ServersThatDoNotSpeakHttpAreProtocolErrors) {
+    for (const char* reply : {"SSH-2.0-Server\r\n", "HTTP/1.1 OK\r\n\r\n"}) {
+        SCOPED_TRACE(reply);
+        RawReplyServer server(reply);
+        HttpClient client;
+
+        HttpResponse response = Fetch(
+            client,
+            {.url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/", .stallTimeout = 5s});
+        EXPECT_EQ(response.failure, HttpFailure::ProtocolError) << response.errorText;
+    }
+}
+
 TEST(HttpClientTest, BodiesOverTheLimitAreTooLarge) {
     for (Delivery delivery : {Delivery::Whole, Delivery::Chunked}) {
         SCOPED_TRACE(static_cast<int>(delivery));

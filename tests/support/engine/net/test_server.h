@@ -114,6 +114,26 @@ private:
     std::vector<ReceivedRequest> _received;
 };
 
+// A loopback server that is no HTTP server: to each connection it reads the request head, writes
+// its reply bytes as they are and closes.
+class RawReplyServer {
+public:
+    explicit RawReplyServer(std::string reply);
+    ~RawReplyServer();
+    RawReplyServer(const RawReplyServer&) = delete;
+    RawReplyServer& operator=(const RawReplyServer&) = delete;
+
+    int Port() const { return _port; }
+
+private:
+    void Serve();
+
+    std::string _reply;
+    int _socket = -1;
+    int _port = 0;
+    std::thread _acceptor;
+};
+
 // A loopback port that is bound but not listening, so a connection to it is refused, and no other
 // program can take it while this object lives.
 class RefusingPort {
