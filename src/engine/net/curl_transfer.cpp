@@ -123,47 +123,50 @@ Status CurlTransfer::Prepare() {
 
     _easy = curl_easy_init();
     if (_easy == nullptr) return Error{"out of memory"};
-    CURL* e = _easy;
-    curl_easy_setopt(e, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(e, CURLOPT_CURLU, _url->Handle());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    Option(CURLOPT_PRIVATE, this);
+    Option(CURLOPT_CURLU, _url->Handle());
+    Option(CURLOPT_PROTOCOLS_STR, "http,https");
     // Redirects come back to the caller: following one could lead from https to plain http or
     // carry the request's Authorization header to another host.
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-    if (_request.caFile) curl_easy_setopt(e, CURLOPT_CAINFO, _request.caFile->c_str());
+    Option(CURLOPT_FOLLOWLOCATION, 0L);
+    Option(CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    Option(CURLOPT_SSL_VERIFYPEER, 1L);
+    Option(CURLOPT_SSL_VERIFYHOST, 2L);
+    Option(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
+    if (_request.caFile) Option(CURLOPT_CAINFO, _request.caFile->c_str());
     // A proxy from the environment must not see what stays on this machine.
-    if (_url->IsLoopback()) curl_easy_setopt(e, CURLOPT_PROXY, "");
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, _errorBuffer);
-    curl_easy_setopt(e, CURLOPT_HTTPHEADER, _headerList);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnTransferInfo);
-    curl_easy_setopt(e, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
-                     static_cast<curl_off_t>(std::min<std::uint64_t>(
-                         _request.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
+    if (_url->IsLoopback()) Option(CURLOPT_PROXY, "");
+    Option(CURLOPT_NOSIGNAL, 1L);
+    Option(CURLOPT_ERRORBUFFER, _errorBuffer);
+    Option(CURLOPT_HTTPHEADER, _headerList);
+    Option(CURLOPT_WRITEFUNCTION, &CurlTransfer::OnBody);
+    Option(CURLOPT_WRITEDATA, this);
+    Option(CURLOPT_HEADERFUNCTION, &CurlTransfer::OnHeader);
+    Option(CURLOPT_HEADERDATA, this);
+    Option(CURLOPT_XFERINFOFUNCTION, &CurlTransfer::OnTransferInfo);
+    Option(CURLOPT_XFERINFODATA, this);
+    Option(CURLOPT_NOPROGRESS, 0L);
+    Option(CURLOPT_MAXFILESIZE_LARGE,
+           static_cast<curl_off_t>(std::min<std::uint64_t>(
+               _request.maxBodyBytes, std::numeric_limits<curl_off_t>::max())));
     if (_request.totalTimeout) {
         // To curl 0 would mean no limit at all.
         long limit = std::max<long>(1, static_cast<long>(_request.totalTimeout->count()));
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limit);
+        Option(CURLOPT_TIMEOUT_MS, limit);
     }
     if (!_request.reuseConnection) {
-        curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
-        curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+        Option(CURLOPT_FRESH_CONNECT, 1L);
+        Option(CURLOPT_FORBID_REUSE, 1L);
     }
     if (_request.method == HttpMethod::Post) {
-        curl_easy_setopt(e, CURLOPT_POST, 1L);
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, _request.body.data());
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE,
-                         static_cast<curl_off_t>(_request.body.size()));
+        Option(CURLOPT_POST, 1L);
+        Option(CURLOPT_POSTFIELDS, _request.body.data());
+        Option(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
+    }
+    // An option this libcurl does not know could be one of the safety rules above.
+    if (_optionError != CURLE_OK) {
+        return Error{
+            fmt::format("libcurl refused an option: {}", curl_easy_strerror(_optionError))};
     }
     NoteActivity();
     return Success();

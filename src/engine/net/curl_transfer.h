@@ -43,6 +43,11 @@ private:
     void ReportProgress();
     void NoteActivity() { _lastActivity = std::chrono::steady_clock::now(); }
     Status AddHeaders();
+    template <typename T>
+    void Option(CURLoption option, T value) {
+        CURLcode code = curl_easy_setopt(_easy, option, value);
+        if (_optionError == CURLE_OK) _optionError = code;
+    }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
     static size_t OnHeader(char* data, size_t size, size_t count, void* self);
@@ -58,6 +63,7 @@ private:
     std::size_t _headerBytes = 0;
     bool _tooLarge = false;
     curl_off_t _uploaded = 0;
+    CURLcode _optionError = CURLE_OK;
     std::chrono::steady_clock::time_point _lastActivity;
 };
 
