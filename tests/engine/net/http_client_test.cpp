@@ -126,7 +126,7 @@ TEST(HttpClientTest, BrokenConnectionsAreConnectionFailures) {
     RefusingPort refusing;
     HttpClient client;
 
-    for (std::string url :
+    for (const std::string& url :
          {server.Url("/cut"), "http://127.0.0.1:" + std::to_string(refusing.Port()) + "/"}) {
         SCOPED_TRACE(url);
         HttpResponse response = Fetch(client, {.url = url, .stallTimeout = 5s});

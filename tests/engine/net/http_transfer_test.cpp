@@ -89,6 +89,7 @@ TEST(HttpTransferTest, DestroyingTheClientEndsTransfersInFlight) {
     std::mutex lock;
     std::vector<std::vector<HttpFailure>> heard(Count);
     std::vector<HttpTransfer> transfers;
+    transfers.reserve(Count);
     for (int i = 0; i < Count; ++i) {
         transfers.push_back(
             client->Start({.url = server.Url("/stall")}, {}, [&, i](HttpResponse response) {
