@@ -1,6 +1,6 @@
 #pragma once
 
-// Small helpers for the HTTP client's tests: waiting for answers that arrive on the worker.
+// What the HTTP client's tests share: waiting for answers that arrive on the worker thread.
 
 #include <chrono>
 #include <condition_variable>
