@@ -24,6 +24,7 @@ Runtime::~Runtime() {
     // Scenes go first, while the systems their components use still exist; then queued
     // worker jobs (record saves) finish before the threads stop.
     _scenes.UnloadAll();
+    _tasks.StopAll();
     _scheduler.DrainWorkers();
     _statesByType.clear();
     while (!_stateOrder.empty()) _stateOrder.pop_back();

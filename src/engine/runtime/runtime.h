@@ -58,6 +58,8 @@ public:
     Scheduler& GetScheduler() { return _scheduler; }
     SceneManager& Scenes() { return _scenes; }
     Input& GetInput() { return _input; }
+    // Owner of the application's fire-and-forget work: it lives until the application quits.
+    TaskScope& Tasks() { return _tasks; }
     const RuntimeOptions& Options() const { return _options; }
     const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
 
@@ -132,6 +134,7 @@ private:
     Scheduler _scheduler;
     Scheduler::CurrentGuard _schedulerGuard;
     Runtime* _previous;
+    TaskScope _tasks;
     SceneManager _scenes;
     Input _input;
     std::vector<std::unique_ptr<RuntimeSystem>> _systems;
