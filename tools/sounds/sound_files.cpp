@@ -113,6 +113,7 @@ std::optional<Bytes> EncodeOgg(const Buffer& buffer, float quality) {
 std::optional<std::vector<SoundFile>> RenderSoundFiles() {
     // The music is most of the work: one thread a track keeps the build's wait short.
     std::vector<std::future<std::optional<SoundFile>>> music;
+    music.reserve(TrackCount());
     for (size_t i = 0; i < TrackCount(); ++i)
         music.push_back(std::async(std::launch::async, [i]() -> std::optional<SoundFile> {
             Track track = RenderTrack(i);

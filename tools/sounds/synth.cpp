@@ -208,9 +208,11 @@ void AddRoom(Buffer& buffer, double wet, double size, bool loop) {
     constexpr std::array<size_t, 4> combDelays = {1116, 1188, 1277, 1356};
     constexpr std::array<size_t, 2> passDelays = {556, 441};
     std::vector<Comb> combs;
+    combs.reserve(combDelays.size());
     double scale = buffer.rate / 44100.0;
     for (auto d : combDelays) combs.emplace_back(size_t(double(d) * scale * (0.6 + 0.6 * size)));
     std::vector<AllPass> passes;
+    passes.reserve(passDelays.size());
     for (auto d : passDelays) passes.emplace_back(size_t(double(d) * scale));
     auto feedback = float(0.72 + 0.2 * size);
     constexpr float damp = 0.45f;
