@@ -119,15 +119,15 @@ TEST(SoundSetTest, FilesDecodeToTheRenderedSounds) {
         auto file = std::find_if(files->begin(), files->end(),
                                  [&](const SoundFile& f) { return f.name == clip.name + ".wav"; });
         ASSERT_NE(file, files->end()) << clip.name;
-        SDL_AudioSpec spec;
+        SDL_AudioSpec audio;
         Uint8* data = nullptr;
         Uint32 length = 0;
         ASSERT_TRUE(SDL_LoadWAV_RW(SDL_RWFromConstMem(file->bytes.data(), int(file->bytes.size())),
-                                   1, &spec, &data, &length))
+                                   1, &audio, &data, &length))
             << SDL_GetError();
-        EXPECT_EQ(spec.format, AUDIO_S16LSB);
-        EXPECT_EQ(spec.channels, 1);
-        EXPECT_EQ(spec.freq, ClipRate);
+        EXPECT_EQ(audio.format, AUDIO_S16LSB);
+        EXPECT_EQ(audio.channels, 1);
+        EXPECT_EQ(audio.freq, ClipRate);
         ASSERT_EQ(length, clip.sound.samples.size() * 2);
         auto* pcm = reinterpret_cast<const int16_t*>(data);
         for (size_t i = 0; i < clip.sound.samples.size(); i += 97)
