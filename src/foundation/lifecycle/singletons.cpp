@@ -7,13 +7,15 @@
 
 namespace hm::detail {
 
-std::string ShortTypeName(const std::type_info& type) {
+std::string ShortTypeName(const char* mangledName) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(
-        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
-    std::string name = status == 0 && demangled ? demangled.get() : type.name();
+        abi::__cxa_demangle(mangledName, nullptr, nullptr, &status), std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangledName;
     // Without namespaces, as a class name reads to a person.
-    if (auto colon = name.rfind("::"); colon != std::string::npos) name = name.substr(colon + 2);
+    std::size_t end = name.find('<');
+    if (auto colon = name.rfind("::", end); colon != std::string::npos)
+        name = name.substr(colon + 2);
     return name;
 }
 

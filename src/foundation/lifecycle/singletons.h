@@ -6,6 +6,7 @@
 // persists across scene loads. The instance belongs to the running application.
 
 #include <string>
+#include <typeindex>
 #include <typeinfo>
 
 #include "engine/log/log.h"
@@ -22,7 +23,13 @@ template <typename T>
 engine::Ref<T>& InstanceOf() {
     return engine::Runtime::Get().State<SingletonSlot<T>>().instance;
 }
-std::string ShortTypeName(const std::type_info& type);
+std::string ShortTypeName(const char* mangledName);
+inline std::string ShortTypeName(const std::type_info& type) {
+    return ShortTypeName(type.name());
+}
+inline std::string ShortTypeName(std::type_index type) {
+    return ShortTypeName(type.name());
+}
 }  // namespace detail
 
 class BaseBootStart;
