@@ -19,6 +19,7 @@
 #include "engine/async/task.h"
 #include "engine/async/when.h"
 #include "ui/views/element.h"
+#include "ui/views/ui_manager.h"
 
 namespace hm {
 
@@ -184,7 +185,7 @@ public:
     using DataContextWithResult = WithResult<DataContext<TView, TData>, TResult>;
 
     // The manager: a scene component owning the views.
-    class Manager : public engine::Component {
+    class Manager : public engine::Component, public IViewManager {
     public:
         // Releases what a show or hide process took when it is dropped.
         using Process = std::shared_ptr<void>;
@@ -239,8 +240,7 @@ public:
         // True while no open or close sequence holds the gate.
         bool IsIdle() const { return ProcessingSemaphore.CurrentCount() > 0; }
 
-        virtual engine::Task<> Reset() { return CloseAllViews(); }
-        virtual void OnSceneSwitched(engine::Node* sceneCamera) = 0;
+        engine::Task<> Reset() override { return CloseAllViews(); }
 
     protected:
         virtual Process ExecuteShowProcess(View& view) = 0;

@@ -56,7 +56,7 @@ public:
 
 class TestManager : public engine::ComponentBase<TestManager, ViewManager::Manager> {
 public:
-    void OnSceneSwitched(engine::Node*) override {}
+    void OnSceneSwitched(engine::Camera*) override {}
     int shown = 0;
 
 protected:
