@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/when.h"
 #include "engine/tween/tween_fixture.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -162,6 +163,36 @@ TEST_F(TweenTest, AwaitingResumesOnCompletionOrKillAndAnEmptyHandleAtOnce) {
     scope.Start(AwaitInto(Tween(), &resumedAtOnce));
     EXPECT_TRUE(resumedAtOnce);
     EXPECT_EQ(scope.Count(), 0u);
+}
+
+TEST_F(TweenTest, TweensJoinWhenAllAsTasks) {
+    TaskScope scope;
+    float a = 0, b = 0;
+    Tween shorter = Tweens::To([&] { return a; }, [&](float v) { a = v; }, 1.f, 0.5s);
+    Tween longer = Tweens::To([&] { return b; }, [&](float v) { b = v; }, 1.f, 1s);
+    bool both = false;
+    scope.Start([](Tween first, Tween second, bool* both) -> Task<> {
+        co_await WhenAll(first.Await(), second.Await());
+        *both = true;
+    }(shorter, longer, &both));
+    Frame();
+    Play(0.5s);
+    EXPECT_FALSE(both);
+    Play(0.5s);
+    EXPECT_TRUE(both);
+}
+
+TEST_F(TweenTest, WholeNumbersCountInRoundedSteps) {
+    int shown = 3;
+    std::vector<int> seen;
+    Tweens::To([&] { return shown; }, [&](int v) { shown = v; }, 0, 3s)
+        .SetEase(Ease::Linear)
+        .OnUpdate([&] {
+            if (seen.empty() || seen.back() != shown) seen.push_back(shown);
+        });
+    Frame();
+    Play(3s);
+    EXPECT_EQ(seen, (std::vector<int>{3, 2, 1, 0}));
 }
 
 TEST_F(TweenTest, ADestroyedTargetIsNotTouchedAgainAndItsTweenLetsGo) {
