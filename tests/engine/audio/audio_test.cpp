@@ -8,6 +8,7 @@
 #include "engine/host/headless/headless_host.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/runtime/runtime.h"
+#include "engine/tween/tweens.h"
 
 namespace engine {
 namespace {
@@ -171,6 +172,20 @@ TEST_F(AudioTest, VolumeMuteAndTheListenerReachWhatPlays) {
     listener->SetPaused(false);
     for (const auto& [id, voice] : Sound().Voices()) EXPECT_FALSE(voice.paused);
     EXPECT_FLOAT_EQ(Sound().Voices().rbegin()->second.volume, 0.5f);
+}
+
+TEST_F(AudioTest, AVolumeFadeIsATweenBoundToTheSource) {
+    TweenSystem::Install(*runtime);
+    source->SetClip(Clip(5));
+    source->Play();
+    Tween fade = Tweens::To(*source, &AudioSource::Volume, &AudioSource::SetVolume, 0.f, 0.5s)
+                     .SetEase(Ease::Linear);
+    Play(0.375s);  // the first frame shows the start
+    EXPECT_FLOAT_EQ(OnlyVoice().volume, 0.5f);
+    node->Destroy();
+    Play(0.5s);
+    EXPECT_FALSE(fade.IsActive());
+    EXPECT_TRUE(Sound().Voices().empty());
 }
 
 TEST_F(AudioTest, OneShotsOverlapAndHoldTheirClipsWhilePlaying) {
