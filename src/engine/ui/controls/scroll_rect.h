@@ -4,7 +4,8 @@
 // scroll on touch screens: the content follows the finger, keeps moving after a flick and slows
 // down (inertia), and when pulled past its edges it stretches with growing resistance and
 // springs back once let go (elastic), or stops at the edges (clamped). The viewport clips the
-// content when it carries a RectMask2D.
+// content when it carries a RectMask2D. The content is a child of the viewport, so that both
+// measure in the same units; velocities are in those units per second.
 //
 // Derived views extend the drag steps (OnBeginDrag, OnDrag, OnEndDrag) and call the base
 // steps; the zoom view of the pictures and the pager of pages are built that way.

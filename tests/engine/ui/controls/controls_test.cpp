@@ -131,6 +131,28 @@ TEST_F(ControlsTest, AToggleFlipsOnClickAndShowsItsMarkOnlyWhenOn) {
     EXPECT_EQ(changes, std::vector<bool>{true});
 }
 
+TEST_F(ControlsTest, ACopiedButtonTintsItsOwnGraphicAndStartsWithoutListeners) {
+    int clicks = 0;
+    CountingButton& original = MakeButton("Original", {0, -300}, clicks);
+    Frame();
+    Node& copy = original.GetNode().CloneUnder(canvas->GetNode());
+    copy.Transform().SetAnchoredPosition({0, 300});
+    auto* button = copy.GetComponent<CountingButton>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->TargetGraphic(), copy.GetComponent<Solid>());
+    int copyClicks = 0;
+    Subscription listening = button->Click.Subscribe([&] { ++copyClicks; });
+    Frame();
+    Down(0, At({0, 300}));
+    Frames(8);
+    EXPECT_EQ(copy.GetComponent<Solid>()->Tint(), button->Colors().pressed);
+    EXPECT_EQ(original.TargetGraphic()->Tint(), Color::White());
+    Up(0, At({0, 300}));
+    Frame();
+    EXPECT_EQ(copyClicks, 1);
+    EXPECT_EQ(clicks, 0);
+}
+
 class SliderTest : public ControlsTest {
 protected:
     SliderTest() {
