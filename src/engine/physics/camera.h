@@ -17,6 +17,7 @@
 
 namespace engine {
 
+// A half-line from an origin along a unit direction, as a tap is cast into the scene.
 struct Ray {
     Vec3 origin;
     Vec3 direction{0, 0, 1};

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+// The collider a ray met first, where, and how far along the ray; empty when it met none.
 struct RaycastHit2D {
     Ref<Collider2D> collider;
     Vec2 point;

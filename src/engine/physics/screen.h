@@ -7,6 +7,7 @@
 
 namespace engine {
 
+// Which way the screen is held, as its size tells.
 enum class ScreenOrientation { Portrait, Landscape };
 
 class Screen {

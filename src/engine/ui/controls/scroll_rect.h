@@ -15,6 +15,7 @@
 
 namespace engine {
 
+// What happens at the content's edges: nothing, a stretch that springs back, or a hard stop.
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
 class ScrollRect : public ComponentBase<ScrollRect>,

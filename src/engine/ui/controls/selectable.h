@@ -11,8 +11,10 @@
 
 namespace engine {
 
+// What a control shows: at rest, held down by a pointer over it, or not usable.
 enum class SelectionState { Normal, Pressed, Disabled };
 
+// The tint of the target graphic in each state, and how long the change between them takes.
 struct ColorBlock {
     Color normal = Color::White();
     Color pressed = Color::Hex(0xC8C8C8);

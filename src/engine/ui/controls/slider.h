@@ -10,6 +10,7 @@
 
 namespace engine {
 
+// The way the value grows along the slider.
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
 class Slider : public ComponentBase<Slider, Selectable>,

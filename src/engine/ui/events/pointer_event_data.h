@@ -13,6 +13,7 @@
 
 namespace engine {
 
+// The mouse button a pointer is; every finger counts as the left button.
 enum class PointerButton { Left, Right, Middle };
 
 // The front graphic under a pointer.
