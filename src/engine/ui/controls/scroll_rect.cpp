@@ -116,15 +116,26 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (data.button != PointerButton::Left || !IsActiveAndEnabled() || !_content) return;
+    if (_dragging && data.pointerId != _dragPointer) return;
+    BeginDragAt(data);
+}
+
+void ScrollRect::BeginDragAt(const PointerEventData& data) {
     UpdateBounds();
     _pointerStartCursor = ViewRect().InverseTransformPoint(data.position);
     _contentStartPosition = _content->Transform().AnchoredPosition();
     _dragging = true;
+    _dragPointer = data.pointerId;
 }
 
 void ScrollRect::OnDrag(PointerEventData& data) {
-    if (!_dragging || data.button != PointerButton::Left || !IsActiveAndEnabled() || !_content)
-        return;
+    if (data.button != PointerButton::Left || !IsActiveAndEnabled() || !_content) return;
+    if (!_dragging) {
+        // The finger that led has lifted while this one kept dragging: it leads from here.
+        if (!data.dragging) return;
+        BeginDragAt(data);
+    }
+    if (data.pointerId != _dragPointer) return;
     UpdateBounds();
     Vec2 cursor = ViewRect().InverseTransformPoint(data.position);
     Vec2 position = _contentStartPosition + (cursor - _pointerStartCursor);
@@ -138,7 +149,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData& data) {
-    if (data.button == PointerButton::Left) _dragging = false;
+    if (data.button == PointerButton::Left && data.pointerId == _dragPointer) _dragging = false;
 }
 
 void ScrollRect::OnScroll(PointerEventData& data) {

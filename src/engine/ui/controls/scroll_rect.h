@@ -7,6 +7,9 @@
 // content when it carries a RectMask2D. The content is a child of the viewport, so that both
 // measure in the same units; velocities are in those units per second.
 //
+// One finger leads a drag at a time: a second finger on the view does not move it, and when the
+// leading finger lifts, the other one takes over from where the content is.
+//
 // Derived views extend the drag steps (OnBeginDrag, OnDrag, OnEndDrag) and call the base
 // steps; the zoom view of the pictures and the pager of pages are built that way.
 
@@ -86,6 +89,7 @@ private:
     float NormalizedOnAxis(int axis);
     void SetNormalizedOnAxis(float value, int axis);
     static float RubberDelta(float overStretching, float viewSize);
+    void BeginDragAt(const PointerEventData& data);
 
     Ref<Node> _content, _viewport;
     bool _horizontal = true, _vertical = true;
@@ -97,6 +101,7 @@ private:
 
     Vec2 _velocity;
     bool _dragging = false;
+    int _dragPointer = 0;
     bool _scrolling = false;
     Vec2 _pointerStartCursor, _contentStartPosition;
     // Both in the view's local space.

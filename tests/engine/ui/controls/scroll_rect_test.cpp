@@ -92,6 +92,34 @@ TEST_F(ScrollRectTest, PulledPastItsEdgeTheContentStretchesAndSpringsBack) {
     Frame();
 }
 
+TEST_F(ScrollRectTest, OneFingerLeadsAndTheOtherTakesOverWhenItLifts) {
+    scroll->SetInertia(false);
+    scroll->SetVerticalNormalizedPosition(0.5f);  // anchored y 600, room both ways
+    Down(0, At({-100, 0}));
+    Frame();
+    Move(0, At({-100, 50}));
+    Frame();
+    Down(1, At({100, 0}));
+    Frame();
+    // The second finger moves the other way; only the first one's movement counts.
+    Move(0, At({-100, 100}));
+    Move(1, At({100, -100}));
+    Frame();
+    EXPECT_FLOAT_EQ(Y(), 600 + 50);
+    Up(0, At({-100, 100}));
+    Frame();
+    Move(1, At({100, -60}));
+    Frame();
+    Move(1, At({100, -20}));
+    Frame();
+    // The second finger took over where the content was: its first step after the takeover
+    // is not a jump, its second moves the content by 40.
+    EXPECT_FLOAT_EQ(Y(), 650 + 40);
+    Up(1, At({100, -20}));
+    Frame();
+    EXPECT_FALSE(scroll->IsDragging());
+}
+
 TEST_F(ScrollRectTest, TheNormalisedPositionReadsBackWhatWasSet) {
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1);
     for (float value : {0.f, 0.25f, 0.5f, 1.f}) {
