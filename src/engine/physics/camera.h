@@ -11,9 +11,9 @@
 
 #include <optional>
 
+#include "engine/async/event.h"
 #include "engine/runtime/runtime.h"
 #include "engine/scene/node.h"
-#include "engine/ui/events/component_event.h"
 
 namespace engine {
 
@@ -46,7 +46,7 @@ public:
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Ray ScreenPointToRay(Vec2 screen) const;
 
-    ComponentEvent<> PreRender;
+    Event<> PreRender;
 
 protected:
     void OnEnable() override;

@@ -3,8 +3,8 @@
 // Button raises Click when it is clicked by the primary pointer (pressed and released over it
 // without a drag taking over) or submitted, while it is interactable.
 
+#include "engine/async/event.h"
 #include "engine/ui/controls/selectable.h"
-#include "engine/ui/events/component_event.h"
 
 namespace engine {
 
@@ -12,7 +12,7 @@ class Button : public ComponentBase<Button, Selectable>, public IPointerClickHan
 public:
     Button() { SetPressedScale(0.95f); }
 
-    ComponentEvent<> Click;
+    Event<> Click;
 
     void OnPointerClick(PointerEventData& data) override;
     // Activates the button as a click would, for a key or a caller standing in for the player.

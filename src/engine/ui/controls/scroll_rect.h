@@ -13,7 +13,7 @@
 // Derived views extend the drag steps (OnBeginDrag, OnDrag, OnEndDrag) and call the base
 // steps; the zoom view of the pictures and the pager of pages are built that way.
 
-#include "engine/ui/events/component_event.h"
+#include "engine/async/event.h"
 #include "engine/ui/events/event_handlers.h"
 
 namespace engine {
@@ -69,7 +69,7 @@ public:
     void SetVerticalNormalizedPosition(float value);
 
     // Raised with the normalised position whenever the content or the view moved in a frame.
-    ComponentEvent<Vec2> ValueChanged;
+    Event<Vec2> ValueChanged;
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;

@@ -5,8 +5,8 @@
 // anywhere in the slider's area jumps to that place; dragging follows the pointer at once,
 // without a drag threshold; a press on the handle keeps the handle where it was grabbed.
 
+#include "engine/async/event.h"
 #include "engine/ui/controls/selectable.h"
-#include "engine/ui/events/component_event.h"
 
 namespace engine {
 
@@ -41,7 +41,7 @@ public:
     Node* HandleRect() const { return _handle.Get(); }
     void SetHandleRect(Node* handle);
 
-    ComponentEvent<float> ValueChanged;
+    Event<float> ValueChanged;
 
     void OnPointerDown(PointerEventData& data) override;
     void OnInitializePotentialDrag(PointerEventData& data) override;

@@ -3,8 +3,8 @@
 // Toggle is an on/off control: a click flips it and raises ValueChanged, and its graphic (the
 // check mark) is shown only while it is on.
 
+#include "engine/async/event.h"
 #include "engine/ui/controls/selectable.h"
-#include "engine/ui/events/component_event.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ public:
     Graphic* GetGraphic() const { return _graphic.Get(); }
     void SetGraphic(Graphic* graphic);
 
-    ComponentEvent<bool> ValueChanged;
+    Event<bool> ValueChanged;
 
     void OnPointerClick(PointerEventData& data) override;
     void Submit();
