@@ -62,7 +62,7 @@ private:
     static auto SortedMembers() {
         auto members = EnumMembers(E{});
         using Underlying = std::underlying_type_t<E>;
-        std::stable_sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
+        std::sort(members.begin(), members.end(), [](const auto& a, const auto& b) {
             return static_cast<Underlying>(a.first) < static_cast<Underlying>(b.first);
         });
         return members;

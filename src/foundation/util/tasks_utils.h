@@ -115,15 +115,16 @@ private:
     static engine::Task<> WatchForCancel(engine::Completion<T> source, engine::Seconds delay) {
         using namespace std::chrono_literals;
         try {
-            engine::Seconds waited{0};
+            engine::Scheduler* scheduler = engine::Scheduler::Current();
+            const double deadline = scheduler->UnscaledTime() + delay.count();
             while (!source.IsDone()) {
-                if (waited >= delay) {
+                double left = deadline - scheduler->UnscaledTime();
+                if (left <= 0) {
                     source.TrySetCanceled();
                     co_return;
                 }
-                engine::Seconds step = std::min<engine::Seconds>(100ms, delay - waited);
-                co_await engine::Delay(step, {}, engine::TimeKind::Unscaled);
-                waited += step;
+                co_await engine::Delay(std::min<engine::Seconds>(100ms, engine::Seconds(left)), {},
+                                       engine::TimeKind::Unscaled);
             }
         } catch (...) {
         }

@@ -56,6 +56,15 @@ protected:
         runtime->Frame();
     }
 
+    // Frames of the given length until `span` of host time has passed.
+    void Play(std::chrono::milliseconds span,
+              std::chrono::milliseconds frame = std::chrono::milliseconds(100)) {
+        for (auto played = std::chrono::milliseconds(0); played < span; played += frame) {
+            host.Advance(frame);
+            runtime->Frame();
+        }
+    }
+
     template <typename T>
     T Await(engine::Task<T> task) {
         std::optional<T> result;
