@@ -127,6 +127,8 @@ void PlayerGlobalSettings::SetOldTutorialCompleted(bool value) {
     LevelScrollTutorialShowed().SetValue(value);
 }
 
+// The direct flags below touch the catalogue first, so that the version bookkeeping has run
+// before any of them is read or written, whichever is used first.
 date::local_seconds PlayerGlobalSettings::LastIncompleteLevelNotification() {
     Settings();
     engine::Preferences& store = DevicePreferences::Store();
