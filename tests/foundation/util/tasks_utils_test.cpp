@@ -118,8 +118,9 @@ TEST_F(TasksUtilsTest, FromCallbackCompletesFromAnyThreadOnce) {
             done(4);
         });
     });
-    EXPECT_EQ(Await(std::move(answer)), std::optional<int>(3));
+    // Both calls are queued before the frames run, so the answer does not race the thread.
     worker.join();
+    EXPECT_EQ(Await(std::move(answer)), std::optional<int>(3));
 
     engine::CancellationSource cancel;
     cancel.Cancel();
