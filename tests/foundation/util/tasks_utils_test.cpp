@@ -112,15 +112,20 @@ TEST_F(TasksUtilsTest, WithFastCancellationSafeAnswersTheFirstToEnd) {
 
 TEST_F(TasksUtilsTest, FromCallbackCompletesFromAnyThreadOnce) {
     std::thread worker;
-    auto answer = TasksUtils::FromCallback<int>([&](std::function<void(int)> done) {
-        worker = std::thread([done] {
-            done(3);
-            done(4);
+    std::optional<std::optional<int>> answer;
+    scope->Start([](std::thread* worker,
+                    std::optional<std::optional<int>>* answer) -> engine::Task<> {
+        *answer = co_await TasksUtils::FromCallback<int>([worker](std::function<void(int)> done) {
+            *worker = std::thread([done] {
+                done(3);
+                done(4);
+            });
         });
-    });
+    }(&worker, &answer));
     // Both calls are queued before the frames run, so the answer does not race the thread.
     worker.join();
-    EXPECT_EQ(Await(std::move(answer)), std::optional<int>(3));
+    for (int i = 0; i < 3 && !answer; ++i) Step();
+    EXPECT_EQ(answer, std::optional<std::optional<int>>(3));
 
     engine::CancellationSource cancel;
     cancel.Cancel();
