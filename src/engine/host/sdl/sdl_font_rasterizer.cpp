@@ -60,10 +60,10 @@ public:
         glyph.alpha.assign(static_cast<std::size_t>(glyph.width) * glyph.height, 0);
         SDL_Surface* surface = TTF_RenderGlyph32_Blended(_font, codepoint, {255, 255, 255, 255});
         if (!surface) return glyph;
-        // The surface is a line tall with the baseline at the ascent, and its left edge at the
-        // pen or at the glyph's left edge, whichever is further left.
+        // The surface has the baseline at the ascent and its left edge at the pen, each moved
+        // out to the glyph's edge where the glyph reaches beyond them (accents over capitals).
         int left = std::max(metrics->minX, 0);
-        int top = _ascent - metrics->maxY;
+        int top = std::max(_ascent - metrics->maxY, 0);
         SDL_LockSurface(surface);
         const SDL_PixelFormat* format = surface->format;
         for (int y = 0; y < glyph.height; ++y) {

@@ -1,0 +1,183 @@
+#include "engine/host/sdl/sdl_image_decoder.h"
+
+#include <array>
+#include <string_view>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/host/sdl/picture_header.h"
+
+namespace engine {
+namespace {
+
+// 2x2 RGBA: red, green at half alpha / blue, white fully transparent.
+constexpr std::uint8_t kTinyPng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+    0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x02, 0x08, 0x06, 0x00, 0x00, 0x00, 0x72, 0xb6, 0x0d,
+    0x24, 0x00, 0x00, 0x00, 0x15, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0xf8, 0xcf, 0xc0, 0xf0,
+    0x1f, 0x08, 0x1b, 0x18, 0x80, 0x34, 0x08, 0x30, 0x00, 0x00, 0x43, 0xd3, 0x08, 0x79, 0x78, 0xce,
+    0x21, 0xcc, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+// 64x4, opaque (10, 20, 30).
+constexpr std::uint8_t kWidePng[] = {
+    0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48,
+    0x44, 0x52, 0x00, 0x00, 0x00, 0x40, 0x00, 0x00, 0x00, 0x04, 0x08, 0x06, 0x00, 0x00,
+    0x00, 0x3e, 0xa0, 0x39, 0xa4, 0x00, 0x00, 0x00, 0x18, 0x49, 0x44, 0x41, 0x54, 0x78,
+    0xda, 0x63, 0xe0, 0x12, 0x91, 0xfb, 0x3f, 0x92, 0x31, 0xc3, 0x68, 0x00, 0x8c, 0x06,
+    0xc0, 0xc8, 0x0e, 0x00, 0x00, 0x2a, 0x7d, 0x3b, 0x10, 0x94, 0x76, 0x66, 0x9d, 0x00,
+    0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+// 64x4, #3080C0, quality 95.
+constexpr std::uint8_t kWideJpeg[] = {
+    0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0x4a, 0x46, 0x49, 0x46, 0x00, 0x01, 0x01, 0x00, 0x00, 0x01,
+    0x00, 0x01, 0x00, 0x00, 0xff, 0xdb, 0x00, 0x43, 0x00, 0x02, 0x01, 0x01, 0x01, 0x01, 0x01, 0x02,
+    0x01, 0x01, 0x01, 0x02, 0x02, 0x02, 0x02, 0x02, 0x04, 0x03, 0x02, 0x02, 0x02, 0x02, 0x05, 0x04,
+    0x04, 0x03, 0x04, 0x06, 0x05, 0x06, 0x06, 0x06, 0x05, 0x06, 0x06, 0x06, 0x07, 0x09, 0x08, 0x06,
+    0x07, 0x09, 0x07, 0x06, 0x06, 0x08, 0x0b, 0x08, 0x09, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x06, 0x08,
+    0x0b, 0x0c, 0x0b, 0x0a, 0x0c, 0x09, 0x0a, 0x0a, 0x0a, 0xff, 0xdb, 0x00, 0x43, 0x01, 0x02, 0x02,
+    0x02, 0x02, 0x02, 0x02, 0x05, 0x03, 0x03, 0x05, 0x0a, 0x07, 0x06, 0x07, 0x0a, 0x0a, 0x0a, 0x0a,
+    0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a,
+    0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a,
+    0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0x0a, 0xff, 0xc0,
+    0x00, 0x11, 0x08, 0x00, 0x04, 0x00, 0x40, 0x03, 0x01, 0x11, 0x00, 0x02, 0x11, 0x01, 0x03, 0x11,
+    0x01, 0xff, 0xc4, 0x00, 0x15, 0x00, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x07, 0xff, 0xc4, 0x00, 0x14, 0x10, 0x01, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xc4,
+    0x00, 0x15, 0x01, 0x01, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x08, 0xff, 0xc4, 0x00, 0x14, 0x11, 0x01, 0x00, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xff, 0xda, 0x00, 0x0c, 0x03,
+    0x01, 0x00, 0x02, 0x11, 0x03, 0x11, 0x00, 0x3f, 0x00, 0x9d, 0xab, 0x44, 0x96, 0x00, 0x00, 0x00,
+    0x00, 0x00, 0x3f, 0xff, 0xd9};
+
+std::array<int, 4> Pixel(const Bitmap& bitmap, int x, int y) {
+    const std::uint8_t* p = bitmap.Row(y) + x * 4;
+    return {p[0], p[1], p[2], p[3]};
+}
+
+std::span<const std::uint8_t> Text(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TEST(SdlImageDecoderTest, PngKeepsStraightAlphaAndRowsFromTheTop) {
+    SdlImageDecoder decoder;
+    auto bitmap = decoder.Decode(kTinyPng);
+    ASSERT_TRUE(bitmap) << bitmap.ErrorText();
+    ASSERT_EQ(bitmap->width, 2);
+    ASSERT_EQ(bitmap->height, 2);
+    EXPECT_EQ(Pixel(*bitmap, 0, 0), (std::array{255, 0, 0, 255}));
+    // Premultiplying would have halved the green.
+    EXPECT_EQ(Pixel(*bitmap, 1, 0), (std::array{0, 255, 0, 128}));
+    EXPECT_EQ(Pixel(*bitmap, 0, 1), (std::array{0, 0, 255, 255}));
+    EXPECT_EQ(Pixel(*bitmap, 1, 1)[3], 0);
+}
+
+TEST(SdlImageDecoderTest, JpegDecodesToOpaqueRgba) {
+    SdlImageDecoder decoder;
+    auto bitmap = decoder.Decode(kWideJpeg);
+    ASSERT_TRUE(bitmap) << bitmap.ErrorText();
+    ASSERT_EQ(bitmap->width, 64);
+    ASSERT_EQ(bitmap->height, 4);
+    auto pixel = Pixel(*bitmap, 31, 2);
+    EXPECT_NEAR(pixel[0], 0x30, 4);
+    EXPECT_NEAR(pixel[1], 0x80, 4);
+    EXPECT_NEAR(pixel[2], 0xC0, 4);
+    EXPECT_EQ(pixel[3], 255);
+}
+
+TEST(SdlImageDecoderTest, HeadersGiveTheSizeWithoutDecoding) {
+    auto png = ReadPictureHeader(kWidePng);
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->format, PictureFormat::Png);
+    EXPECT_EQ(png->width, 64);
+    EXPECT_EQ(png->height, 4);
+    auto jpeg = ReadPictureHeader(kWideJpeg);
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(jpeg->format, PictureFormat::Jpeg);
+    EXPECT_EQ(jpeg->width, 64);
+    EXPECT_EQ(jpeg->height, 4);
+    // Cut short before the size, or before any frame header.
+    EXPECT_FALSE(ReadPictureHeader(std::span(kWidePng).first(20)));
+    EXPECT_FALSE(ReadPictureHeader(std::span(kWideJpeg).first(40)));
+}
+
+TEST(SdlImageDecoderTest, PicturesBeyondTheLimitsAreRefusedBeforeDecoding) {
+    SdlImageDecoder decoder;
+    for (std::span<const std::uint8_t> picture :
+         {std::span<const std::uint8_t>(kWidePng), std::span<const std::uint8_t>(kWideJpeg)}) {
+        auto refused = decoder.Decode(picture, {.maxWidth = 32, .maxHeight = 32});
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.ErrorText().find("64x4"), std::string::npos) << refused.ErrorText();
+        EXPECT_TRUE(decoder.Decode(picture, {.maxWidth = 64, .maxHeight = 4}));
+    }
+    // A header that claims a huge picture over a few bytes of data: nothing is allocated for
+    // it, and the refusal names the size, not a decoding failure.
+    std::vector<std::uint8_t> huge(std::begin(kWidePng), std::end(kWidePng));
+    huge[16] = 0x00, huge[17] = 0x01, huge[18] = 0x00, huge[19] = 0x00;  // 65536 wide
+    auto refused = decoder.Decode(huge);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.ErrorText().find("65536x4"), std::string::npos) << refused.ErrorText();
+}
+
+TEST(SdlImageDecoderTest, DamagedOrForeignBytesAreErrors) {
+    SdlImageDecoder decoder;
+    std::vector<std::uint8_t> truncated(std::begin(kWidePng), std::begin(kWidePng) + 40);
+    std::vector<std::uint8_t> corrupt(std::begin(kWideJpeg), std::end(kWideJpeg));
+    for (std::size_t i = 200; i < corrupt.size() - 2; ++i) corrupt[i] = 0xff;
+    for (auto bytes : {Text(""), Text("hello, this is not a picture at all"), Text("GIF89a...."),
+                       std::span<const std::uint8_t>(truncated)})
+        EXPECT_FALSE(decoder.Decode(bytes)) << bytes.size();
+    // Damaged entropy data decodes to something or fails; either way it must not crash.
+    (void)decoder.Decode(corrupt);
+}
+
+constexpr std::string_view kArt =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="0 0 20 10">)"
+    R"(<rect x="0" y="0" width="10" height="10" fill="#ff0000"/>)"
+    R"(<rect x="10" y="0" width="10" height="10" fill="#0000ff" fill-opacity="0.5"/></svg>)";
+
+TEST(SdlImageDecoderTest, SvgIsRasterisedAtTheSizeAsked) {
+    SdlImageDecoder decoder;
+    for (auto [width, height] : {std::pair{20, 10}, std::pair{200, 100}}) {
+        auto bitmap = decoder.RasterizeSvg(Text(kArt), width, height);
+        ASSERT_TRUE(bitmap) << bitmap.ErrorText();
+        ASSERT_EQ(bitmap->width, width);
+        ASSERT_EQ(bitmap->height, height);
+        EXPECT_EQ(Pixel(*bitmap, width / 4, height / 2), (std::array{255, 0, 0, 255}));
+        auto blue = Pixel(*bitmap, width * 3 / 4, height / 2);
+        EXPECT_EQ(blue[2], 255);  // straight alpha: the colour is whole, the alpha half
+        EXPECT_NEAR(blue[3], 128, 2);
+    }
+    // A square asked of wide art: the art fits the width, centred, clear above and below.
+    auto square = decoder.RasterizeSvg(Text(kArt), 40, 40);
+    ASSERT_TRUE(square) << square.ErrorText();
+    ASSERT_EQ(square->width, 40);
+    ASSERT_EQ(square->height, 40);
+    EXPECT_EQ(Pixel(*square, 10, 2)[3], 0);
+    EXPECT_EQ(Pixel(*square, 10, 20), (std::array{255, 0, 0, 255}));
+    EXPECT_EQ(Pixel(*square, 10, 37)[3], 0);
+}
+
+TEST(SdlImageDecoderTest, SvgErrors) {
+    SdlImageDecoder decoder;
+    EXPECT_FALSE(decoder.RasterizeSvg(Text("not art"), 10, 10));
+    EXPECT_FALSE(decoder.RasterizeSvg(Text(kArt), 0, 10));
+    EXPECT_FALSE(decoder.RasterizeSvg(Text(kArt), 100000, 10));
+}
+
+TEST(SdlImageDecoderTest, DecodesOnSeveralThreadsAtOnce) {
+    SdlImageDecoder decoder;
+    std::vector<std::thread> threads;
+    std::atomic<int> good = 0;
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back([&] {
+            for (int i = 0; i < 20; ++i) {
+                good += decoder.Decode(kWideJpeg).Ok();
+                good += decoder.Decode(kTinyPng).Ok();
+                good += decoder.RasterizeSvg(Text(kArt), 40, 20).Ok();
+            }
+        });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(good, 4 * 20 * 3);
+}
+
+}  // namespace
+}  // namespace engine
