@@ -59,6 +59,7 @@ TEST(SdlAudioTest, VoicesPlayPauseAndStopOnTheMixer) {
 
     // Every channel busy: more are added, and older voices keep theirs.
     std::vector<VoiceId> voices;
+    voices.reserve(40);
     for (int i = 0; i < 40; ++i) voices.push_back(audio->Play(clip, 0.1f, true));
     EXPECT_GE(audio->Channels(), 40);
     for (VoiceId each : voices) EXPECT_TRUE(audio->IsPlaying(each));

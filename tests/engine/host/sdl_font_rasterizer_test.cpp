@@ -101,6 +101,7 @@ TEST_F(SdlFontRasterizerTest, FacesWorkOnWorkerThreadsAndOutliveTheCallersCopy) 
     EXPECT_FALSE(watched.expired());
     std::atomic<int> drawn = 0;
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([&, t] {
             // Two threads share a face; two open faces of their own at the same time.

@@ -1,6 +1,7 @@
 #include "engine/host/sdl/sdl_audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -16,7 +17,7 @@ constexpr int kFirstChannels = 32;
 constexpr int kMostChannels = 256;
 
 int MixerVolume(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+    return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 }  // namespace

@@ -224,6 +224,8 @@ void SdlHost::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
                 case SDL_WINDOWEVENT_CLOSE:
                     out.push_back(QuitEvent{});
                     break;
+                default:
+                    break;
             }
             break;
         case SDL_KEYDOWN:
@@ -287,6 +289,8 @@ void SdlHost::Translate(const SDL_Event& event, std::vector<InputEvent>& out) {
             if (event.type == SDL_FINGERUP) _fingers.erase(event.tfinger.fingerId);
             break;
         }
+        default:
+            break;
     }
 }
 
