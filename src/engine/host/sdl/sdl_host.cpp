@@ -88,6 +88,8 @@ Result<std::unique_ptr<SdlHost>> SdlHost::Create(Options options) {
                          size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!host->_window)
         return Error{fmt::format("Cannot open the game's window ({})", SDL_GetError())};
+    // Dragged down to nothing, the screen would have no size to lay out for.
+    SDL_SetWindowMinimumSize(host->_window, 90, 160);
     host->_sdlRenderer = CreateRenderer(host->_window);
     if (!host->_sdlRenderer)
         return Error{fmt::format("Cannot draw in the game's window ({})", SDL_GetError())};

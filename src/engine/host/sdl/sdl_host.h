@@ -3,8 +3,9 @@
 // The host of the real game: a resizable portrait window titled "Harrowmere", drawing through
 // SDL's renderer at the output's true pixel size, input from mouse, touch and keys, sound
 // through SDL_mixer and decoders from SDL_image and SDL_ttf. The left mouse button is a finger,
-// Escape (or a phone's back button) is the back key. Waiting sleeps until an event arrives, so
-// a still screen costs next to nothing.
+// Escape (or a phone's back button) is the back key; a mouse moving with no button held reports
+// moves of pointer -1, so that the mouse position stays current. Waiting sleeps until an event
+// arrives, so a still screen costs next to nothing.
 
 #include <map>
 #include <memory>
