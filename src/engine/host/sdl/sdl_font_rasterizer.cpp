@@ -65,7 +65,6 @@ public:
         int left = std::max(metrics->minX, 0);
         int top = std::max(_ascent - metrics->maxY, 0);
         SDL_LockSurface(surface);
-        const SDL_PixelFormat* format = surface->format;
         for (int y = 0; y < glyph.height; ++y) {
             int sy = top + y;
             if (sy < 0 || sy >= surface->h) continue;
@@ -76,8 +75,9 @@ public:
                 if (sx < 0 || sx >= surface->w) continue;
                 std::uint32_t pixel;
                 std::memcpy(&pixel, row + static_cast<std::size_t>(sx) * 4, 4);
+                // Blended glyphs are always ARGB8888.
                 glyph.alpha[static_cast<std::size_t>(y) * glyph.width + x] =
-                    static_cast<std::uint8_t>((pixel & format->Amask) >> format->Ashift);
+                    static_cast<std::uint8_t>(pixel >> 24);
             }
         }
         SDL_UnlockSurface(surface);
