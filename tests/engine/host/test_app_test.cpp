@@ -113,7 +113,7 @@ TEST(TestAppDataTest, TheDataFolderIsFreshAndRemovedUnlessGiven) {
         EXPECT_TRUE(std::filesystem::is_directory(folder));
         EXPECT_TRUE(std::filesystem::is_empty(folder));
         // The headless host decodes with the real decoders.
-        EXPECT_FALSE(app.Host().Images().Decode({}).Ok());
+        EXPECT_EQ(&app.Host().Images(), &app.Images());
         EXPECT_EQ(&app.Host().Fonts(), &app.Fonts());
     }
     EXPECT_FALSE(std::filesystem::exists(folder));
