@@ -24,7 +24,10 @@ Runtime::~Runtime() {
     // Scenes go first, while the systems their components use still exist; then queued
     // worker jobs (record saves) finish before the threads stop.
     _scenes.UnloadAll();
+    _tasks.StopAll();
     _scheduler.DrainWorkers();
+    _statesByType.clear();
+    while (!_stateOrder.empty()) _stateOrder.pop_back();
     _systems.clear();
     current = _previous;
 }

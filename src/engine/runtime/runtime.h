@@ -58,6 +58,8 @@ public:
     Scheduler& GetScheduler() { return _scheduler; }
     SceneManager& Scenes() { return _scenes; }
     Input& GetInput() { return _input; }
+    // Owner of the application's fire-and-forget work: it lives until the application quits.
+    TaskScope& Tasks() { return _tasks; }
     const RuntimeOptions& Options() const { return _options; }
     const std::filesystem::path& DataFolder() const { return _options.dataFolder; }
 
@@ -80,6 +82,24 @@ public:
         T* found = FindSystem<T>();
         if (!found) throw std::logic_error("a runtime system is missing");
         return *found;
+    }
+
+    // State of the application's static facades, made on first use and destroyed with the
+    // runtime (after the scenes, in reverse order of creation). So a facade's state belongs to
+    // one run, and a second run in the same process starts fresh.
+    template <typename T>
+    T& State() {
+        auto found = _statesByType.find(typeid(T));
+        if (found != _statesByType.end()) return *static_cast<T*>(found->second.get());
+        auto created = std::shared_ptr<T>(new T());
+        _statesByType.emplace(typeid(T), created);
+        _stateOrder.push_back(created);
+        return *created;
+    }
+    template <typename T>
+    T* FindState() const {
+        auto found = _statesByType.find(typeid(T));
+        return found == _statesByType.end() ? nullptr : static_cast<T*>(found->second.get());
     }
 
     // Runs one frame, then waits until the next one is due.
@@ -114,10 +134,13 @@ private:
     Scheduler _scheduler;
     Scheduler::CurrentGuard _schedulerGuard;
     Runtime* _previous;
+    TaskScope _tasks;
     SceneManager _scenes;
     Input _input;
     std::vector<std::unique_ptr<RuntimeSystem>> _systems;
     std::unordered_map<std::type_index, RuntimeSystem*> _systemsByType;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _statesByType;
+    std::vector<std::shared_ptr<void>> _stateOrder;
     std::vector<InputEvent> _events;
     DrawList _drawList;
     std::chrono::duration<double> _lastFrame{};

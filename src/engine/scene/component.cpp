@@ -1,9 +1,15 @@
 #include "engine/scene/component.h"
 
+#include "engine/log/log.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
+
+void detail::ReportUncopyable(const char* typeName) {
+    Log::Warning("[Scene] A copy leaves out a component of type {}, which cannot be copied",
+                 typeName);
+}
 
 // A copy belongs to no node yet, has run no step, and owns no tasks or subscriptions.
 Component::Component(const Component& other) : Object(other), _enabled(other._enabled) {}

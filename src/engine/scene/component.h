@@ -8,6 +8,8 @@
 // Derive through ComponentBase<Derived, Base> so that copies of a subtree can copy it.
 
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include "engine/async/event.h"
 #include "engine/async/task.h"
@@ -74,12 +76,22 @@ private:
     Subscriptions _subscriptions;
 };
 
+namespace detail {
+void ReportUncopyable(const char* typeName);
+}
+
 template <typename Derived, typename Base = Component>
 class ComponentBase : public Base {
 public:
     using Base::Base;
+    // A component that owns what cannot be copied (a gate, a container) is left out of copies.
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        if constexpr (std::is_copy_constructible_v<Derived>) {
+            return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        } else {
+            detail::ReportUncopyable(typeid(Derived).name());
+            return nullptr;
+        }
     }
 };
 

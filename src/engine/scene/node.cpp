@@ -161,6 +161,7 @@ std::unique_ptr<Node> Node::CloneTree(detail::CloneContext& context) const {
     for (const auto& component : _components) {
         if (component->IsDestroyed()) continue;
         std::unique_ptr<Component> cloned = component->Clone();
+        if (!cloned) continue;
         context.copies.emplace_back(component.get(), cloned.get());
         cloned->_node = copy.get();
         copy->_components.push_back(std::move(cloned));
