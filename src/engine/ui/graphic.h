@@ -23,7 +23,11 @@ public:
     // Multiplies the colour when drawing. Controls show their states (pressed, disabled) through
     // it, so the colour that a screen or a tween sets stays untouched underneath.
     Color Tint() const { return _tint; }
-    void SetTint(Color tint) { _tint = tint; }
+    void SetTint(Color tint) {
+        if (_tint == tint) return;
+        _tint = tint;
+        RectTransform::Touch();  // shows at the next frame, like any other change
+    }
 
     // Hit by taps also where transparent, as long as this is set.
     bool RaycastTarget() const { return _raycastTarget; }
