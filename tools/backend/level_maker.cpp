@@ -1,0 +1,189 @@
+#include "level_maker.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "scene.h"
+#include "scene_composer.h"
+#include "theme.h"
+
+namespace backend {
+namespace {
+
+// JPEG codes pictures in blocks of 8 pixels: a change kept this far inside its square leaves
+// the neighbouring squares and the rest of the picture untouched after encoding.
+constexpr int kBlockMargin = 8;
+constexpr int kHalf = kSquarePixels / 2;
+
+struct Accepted {
+    PixelSquare square;
+};
+
+bool Apply(DifferenceKind kind, const Theme& theme, double difficulty, Random& random,
+           Placed& object) {
+    switch (kind) {
+        case DifferenceKind::Removed:
+            object.removed = true;
+            return true;
+        case DifferenceKind::Swapped: {
+            std::vector<char32_t> kindred;
+            for (const auto& prop : theme.zones[object.zone].props) {
+                if (prop.kin == object.kin && prop.emoji != object.emoji) {
+                    kindred.push_back(prop.emoji);
+                }
+            }
+            if (kindred.empty()) return false;
+            object.emoji = kindred[random.Below(static_cast<int>(kindred.size()))];
+            return true;
+        }
+        case DifferenceKind::Mirrored:
+            if (!object.mirrors) return false;
+            object.mirrored = !object.mirrored;
+            return true;
+        case DifferenceKind::Resized:
+            object.height *=
+                random.Chance(0.5) ? 0.6 + 0.15 * difficulty : 1.45 - 0.17 * difficulty;
+            return true;
+        case DifferenceKind::Recoloured:
+            object.recoloured = true;
+            return true;
+    }
+    return false;
+}
+
+DifferenceKind PickKind(double d, Random& random) {
+    const double weights[] = {3 - 1.5 * d, 2.5 - d, 0.2 + 2 * d, 0.8 + 1.5 * d, 2};
+    double total = 0;
+    for (double w : weights) total += w;
+    double pick = random.Unit() * total;
+    for (int i = 0; i < 5; ++i) {
+        if ((pick -= weights[i]) < 0) return static_cast<DifferenceKind>(i);
+    }
+    return DifferenceKind::Recoloured;
+}
+
+PixelSquare Clip(const Box& box) {
+    return {std::max(0, static_cast<int>(std::floor(box.left))),
+            std::max(0, static_cast<int>(std::floor(box.top))),
+            std::min(kPictureWidth, static_cast<int>(std::ceil(box.right))),
+            std::min(kPictureHeight, static_cast<int>(std::ceil(box.bottom)))};
+}
+
+bool Overlaps(const PixelSquare& a, const PixelSquare& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// Tries one change of one object; on success answers its square and applies it to `target`.
+std::optional<PixelSquare> TryChange(const Scene& base, Scene& target, size_t index,
+                                     DifferenceKind kind, double difficulty, Random& random,
+                                     const std::vector<Accepted>& accepted) {
+    Placed changed = base.objects[index];
+    if (!Apply(kind, *base.theme, difficulty, random, changed)) return std::nullopt;
+    Box before = BoundsOf(base.objects[index]), after = BoundsOf(changed);
+    Box both = {std::min(before.left, after.left) - 2, std::min(before.top, after.top) - 2,
+                std::max(before.right, after.right) + 2, std::max(before.bottom, after.bottom) + 2};
+    PixelSquare region = Clip(both);
+    int limit = kSquarePixels - 2 * kBlockMargin;
+    if (region.right - region.left > limit + 4 || region.bottom - region.top > limit + 4) {
+        return std::nullopt;
+    }
+    Scene trial = base;
+    trial.objects[index] = changed;
+    Image a = RenderRegion(base, region), b = RenderRegion(trial, region);
+    int left = region.right, top = region.bottom, right = region.left - 1, bottom = region.top - 1;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if (a.At(x, y) == b.At(x, y)) continue;
+            left = std::min(left, x + region.left);
+            right = std::max(right, x + region.left);
+            top = std::min(top, y + region.top);
+            bottom = std::max(bottom, y + region.top);
+        }
+    }
+    if (right < left || right - left + 1 > limit || bottom - top + 1 > limit) return std::nullopt;
+    int cx = std::clamp((left + right + 1) / 2, kHalf, kPictureWidth - kHalf);
+    int cy = std::clamp((top + bottom + 1) / 2, kHalf, kPictureHeight - kHalf);
+    PixelSquare square = {cx - kHalf, cy - kHalf, cx + kHalf, cy + kHalf};
+    if (left < square.left + kBlockMargin || right >= square.right - kBlockMargin ||
+        top < square.top + kBlockMargin || bottom >= square.bottom - kBlockMargin) {
+        return std::nullopt;
+    }
+    for (const auto& other : accepted) {
+        if (Overlaps(square, other.square)) return std::nullopt;
+    }
+    // A quarter above the least, so that picture coding cannot take it below.
+    int needed = static_cast<int>(kVisibleShare * kSquarePixels * kSquarePixels * 1.25);
+    if (VisiblePixels(a, b, {0, 0, a.width, a.height}) < needed) return std::nullopt;
+    target.objects[index] = changed;
+    return square;
+}
+
+}  // namespace
+
+Level MakeLevel(const LevelSpec& spec) {
+    const auto& themes = Themes();
+    const Theme& theme = themes[static_cast<size_t>(spec.theme) % themes.size()];
+    Random random(spec.seed);
+    Level best;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        Random composing = random.Fork("scene");
+        Random changing = random.Fork("changes");
+        Scene base = ComposeScene(theme, composing);
+        Scene up = base, down = base;
+        std::vector<size_t> order(base.objects.size());
+        std::vector<double> keys(base.objects.size());
+        for (size_t i = 0; i < order.size(); ++i) {
+            order[i] = i;
+            // Easy levels change the big objects in front, hard ones the small ones behind.
+            keys[i] = changing.Unit() + (0.5 - spec.difficulty) * base.objects[i].height / 60;
+        }
+        std::sort(order.begin(), order.end(),
+                  [&](size_t a, size_t b) { return keys[a] > keys[b]; });
+
+        Level level;
+        level.theme = theme.name;
+        std::vector<Accepted> accepted;
+        for (size_t index : order) {
+            if (static_cast<int>(accepted.size()) == spec.differences) break;
+            for (int tries = 0; tries < 3; ++tries) {
+                DifferenceKind kind = PickKind(spec.difficulty, changing);
+                Scene& target = changing.Chance(0.5) ? up : down;
+                auto square =
+                    TryChange(base, target, index, kind, spec.difficulty, changing, accepted);
+                if (!square) continue;
+                accepted.push_back({*square});
+                level.kinds.push_back(kind);
+                int id = static_cast<int>(accepted.size());
+                level.points.push_back(PointAt(id, (square->left + square->right) / 2.0,
+                                               (square->top + square->bottom) / 2.0));
+                break;
+            }
+        }
+        if (static_cast<int>(accepted.size()) < spec.differences) {
+            if (level.points.size() > best.points.size()) {
+                level.up = RenderScene(up);
+                level.down = RenderScene(down);
+                best = std::move(level);
+            }
+            continue;
+        }
+        level.up = RenderScene(up);
+        level.down = RenderScene(down);
+        auto problems = CheckFairness(level.up, level.down, level.points);
+        if (problems.empty()) return level;
+        std::fprintf(stderr, "harrowmere-backend: redrawing an unfair %s level: %s\n",
+                     theme.name.c_str(), problems.front().c_str());
+    }
+    // Not reached with the themes as they are; a short level is still better than none.
+    std::fprintf(stderr, "harrowmere-backend: a %s level has only %zu of %d differences\n",
+                 theme.name.c_str(), best.points.size(), spec.differences);
+    if (best.up.pixels.empty()) {
+        best.up = Image(kPictureWidth, kPictureHeight);
+        best.down = best.up;
+    }
+    return best;
+}
+
+}  // namespace backend

@@ -1,0 +1,83 @@
+#include "scene_composer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "emoji_atlas.h"
+
+namespace backend {
+namespace {
+
+double AspectOf(char32_t emoji) {
+    const EmojiBitmap* glyph = EmojiAtlas::Shared().Find(emoji);
+    return glyph ? static_cast<double>(glyph->width) / glyph->height : 1.0;
+}
+
+bool Crowds(const Placed& a, const Placed& b, double spacing) {
+    double wa = a.height * AspectOf(a.emoji), wb = b.height * AspectOf(b.emoji);
+    double dx = std::abs(a.x - b.x), dy = std::abs(a.baseline - b.baseline);
+    return dx < (wa + wb) / 2 * spacing && dy < (a.height + b.height) / 2 * 0.6;
+}
+
+}  // namespace
+
+Scene ComposeScene(const Theme& theme, Random random) {
+    Scene scene;
+    scene.theme = &theme;
+    scene.scenerySeed = random.Next();
+    std::map<char32_t, int> uses;
+    for (size_t z = 0; z < theme.zones.size(); ++z) {
+        const Zone& zone = theme.zones[z];
+        if (zone.props.empty()) continue;
+        int count = zone.minCount + random.Below(zone.maxCount - zone.minCount + 1);
+        std::vector<Placed> placed;
+        for (int attempt = 0; attempt < count * 12 && static_cast<int>(placed.size()) < count;
+             ++attempt) {
+            const Prop& prop = zone.props[random.Below(static_cast<int>(zone.props.size()))];
+            // The same emoji twice is fine, three times looks like a pattern.
+            if (uses[prop.emoji] >= 2) continue;
+            double depth = random.Unit();
+            double scale = zone.farScale + (zone.nearScale - zone.farScale) * depth;
+            Placed object;
+            object.emoji = prop.emoji;
+            object.height = prop.size * kPixelsPerUnit * scale * random.Between(0.9, 1.1);
+            object.baseline = kPictureHeight * (zone.top + (zone.bottom - zone.top) * depth);
+            double halfWide = object.height * AspectOf(prop.emoji) / 2;
+            double left = kPictureWidth * zone.left + halfWide;
+            double right = kPictureWidth * zone.right - halfWide;
+            if (right <= left) continue;
+            object.x = random.Between(left, right);
+            object.shadow = zone.shadow;
+            object.layer = zone.layer;
+            object.zone = static_cast<int>(z);
+            object.kin = prop.kin;
+            object.mirrors = prop.mirrors;
+            object.mirrored = prop.mirrors && random.Chance(0.4);
+            if (object.baseline - object.height < 0) continue;
+            if (std::any_of(placed.begin(), placed.end(), [&](const Placed& other) {
+                    return Crowds(object, other, zone.spacing);
+                })) {
+                continue;
+            }
+            ++uses[prop.emoji];
+            placed.push_back(object);
+        }
+        scene.objects.insert(scene.objects.end(), placed.begin(), placed.end());
+    }
+    // Back to front; the index breaks ties so that the order does not rest on the sort.
+    std::vector<size_t> order(scene.objects.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        const Placed &pa = scene.objects[a], &pb = scene.objects[b];
+        if (pa.layer != pb.layer) return pa.layer < pb.layer;
+        if (pa.baseline != pb.baseline) return pa.baseline < pb.baseline;
+        return a < b;
+    });
+    std::vector<Placed> sorted;
+    for (size_t i : order) sorted.push_back(scene.objects[i]);
+    scene.objects = std::move(sorted);
+    return scene;
+}
+
+}  // namespace backend
