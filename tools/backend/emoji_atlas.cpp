@@ -83,6 +83,10 @@ std::unique_ptr<EmojiBitmap> EmojiAtlas::Load(char32_t codePoint) {
         }
     }
     if (right < left) return nullptr;
+    // A few glyphs are drawn on a tile; on a scene they read as stickers, so they are left out.
+    int opaqueCorners = (alphaAt(left, top) > 200) + (alphaAt(right, top) > 200) +
+                        (alphaAt(left, bottom) > 200) + (alphaAt(right, bottom) > 200);
+    if (opaqueCorners >= 3) return nullptr;
     auto glyph = std::make_unique<EmojiBitmap>();
     glyph->width = right - left + 1;
     glyph->height = bottom - top + 1;

@@ -54,6 +54,7 @@ Scene ComposeScene(const Theme& theme, Random random) {
             object.kin = prop.kin;
             object.mirrors = prop.mirrors;
             object.mirrored = prop.mirrors && random.Chance(0.4);
+            if (zone.hangs) object.baseline += object.height;
             if (object.baseline - object.height < 0) continue;
             if (std::any_of(placed.begin(), placed.end(), [&](const Placed& other) {
                     return Crowds(object, other, zone.spacing);

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "emoji_atlas.h"
+#include "paint_kit.h"
 #include "scene.h"
 
 namespace backend {
@@ -77,6 +78,7 @@ Image Render(const Scene& scene, int left, int top, int width, int height) {
             PaintObject(cr, object);
         }
     }
+    paint::Vignette(cr, scene.theme->vignette);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
@@ -100,6 +102,7 @@ void PaintScene(cairo_t* cr, const Scene& scene) {
     Random random(scene.scenerySeed);
     scene.theme->paintScenery(cr, random);
     for (const auto& object : scene.objects) PaintObject(cr, object);
+    paint::Vignette(cr, scene.theme->vignette);
 }
 
 Image RenderScene(const Scene& scene) {

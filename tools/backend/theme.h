@@ -29,6 +29,7 @@ struct Zone {
     int layer = 0;         // zones of a lower layer are drawn first, whatever their depth
     double shadow = 0.3;   // darkness of the contact shadow, 0 for none (things in the air)
     double spacing = 0.8;  // how close two objects of the zone may stand, as a share of width
+    bool hangs = false;    // the zone's line is the top of its objects, not their foot
     std::vector<Prop> props;
 };
 
@@ -36,6 +37,7 @@ struct Theme {
     std::string name;
     void (*paintScenery)(cairo_t* cr, Random& random) = nullptr;
     std::vector<Zone> zones;
+    double vignette = 0.2;  // darkening of the edges, over the objects too
 };
 
 // Every theme, in a fixed order that level numbers index.

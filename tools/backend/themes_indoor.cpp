@@ -63,7 +63,6 @@ void PaintKitchen(cairo_t* cr, Random& random) {
     cairo_line_to(cr, wx + 115, 172);
     cairo_stroke(cr);
     for (double y : kShelves) Shelf(cr, H * y, 22, W - 22);
-    Vignette(cr, 0.2);
 }
 
 void Awning(cairo_t* cr, double left, double right, double top, Colour a, Colour b) {
@@ -93,6 +92,13 @@ void Stall(cairo_t* cr, double left, double right, Colour a, Colour b, Colour cl
         cairo_fill(cr);
     }
     Awning(cr, left - 10, right + 10, awning, a, b);
+    // The line the goods hang from.
+    cairo_move_to(cr, left + 14, H * 0.335);
+    cairo_curve_to(cr, left + (right - left) * 0.3, H * 0.35, left + (right - left) * 0.7, H * 0.35,
+                   right - 14, H * 0.335);
+    cairo_set_line_width(cr, 3);
+    SetColour(cr, Hex(0x5e3b20));
+    cairo_stroke(cr);
     cairo_rectangle(cr, left, table - 6, right - left, 12);
     SetColour(cr, Hex(0xcf9c63));
     cairo_fill(cr);
@@ -144,7 +150,6 @@ void PaintMarket(cairo_t* cr, Random& random) {
     }
     Stall(cr, W * 0.05, W * 0.47, Hex(0xd94f45), Hex(0xfaf1e2), Hex(0x2f7d7a));
     Stall(cr, W * 0.53, W * 0.95, Hex(0x2f8a85), Hex(0xfaf1e2), Hex(0xc4573f));
-    Vignette(cr, 0.18);
 }
 
 std::vector<Prop> Drinks() {
@@ -202,10 +207,10 @@ Theme KitchenTheme() {
                                .right = 0.97,
                                .top = line,
                                .bottom = line,
-                               .farScale = 1,
-                               .nearScale = 1,
-                               .minCount = 7,
-                               .maxCount = 10,
+                               .farScale = 1.35,
+                               .nearScale = 1.35,
+                               .minCount = 9,
+                               .maxCount = 12,
                                .layer = i,
                                .shadow = 0.35,
                                .spacing = 0.95,
@@ -216,59 +221,66 @@ Theme KitchenTheme() {
 
 Theme MarketTheme() {
     Theme theme{"market", PaintMarket, {}};
+    theme.vignette = 0.18;
     std::vector<Prop> hanging = {
         P(U'\U0001F3EE', 0.9, 1), P(U'\U0001F9E3', 0.9, 1), P(U'\U0001F452', 0.8, 1),
         P(U'\U0001F3A9', 0.8, 1), P(U'\U0001F45C', 0.8, 1), P(U'\U0001F45B', 0.7, 1),
         P(U'\U0001F9E6', 0.8, 1), P(U'\U0001F9E4', 0.7, 1), P(U'\U0001F457', 1.0, 1),
         P(U'\U0001F455', 0.9, 1), P(U'\U0001F390', 1.0, 1), P(U'\U0001F38F', 1.0, 1),
         P(U'\U0001FA85', 1.0, 1), P(U'\U0001F380', 0.7, 1), P(U'\U0001F9C5', 0.8, 1)};
-    theme.zones.push_back({.left = 0.05,
-                           .right = 0.47,
-                           .top = 0.44,
-                           .bottom = 0.45,
-                           .minCount = 3,
-                           .maxCount = 4,
+    theme.zones.push_back({.left = 0.06,
+                           .right = 0.46,
+                           .top = 0.34,
+                           .bottom = 0.34,
+                           .minCount = 4,
+                           .maxCount = 5,
                            .layer = 1,
                            .shadow = 0,
-                           .spacing = 1.2,
+                           .spacing = 1.1,
+                           .hangs = true,
                            .props = hanging});
-    theme.zones.push_back({.left = 0.53,
-                           .right = 0.95,
-                           .top = 0.44,
-                           .bottom = 0.45,
-                           .minCount = 3,
-                           .maxCount = 4,
+    theme.zones.push_back({.left = 0.54,
+                           .right = 0.94,
+                           .top = 0.34,
+                           .bottom = 0.34,
+                           .minCount = 4,
+                           .maxCount = 5,
                            .layer = 1,
                            .shadow = 0,
-                           .spacing = 1.2,
+                           .spacing = 1.1,
+                           .hangs = true,
                            .props = hanging});
     theme.zones.push_back({.left = 0.06,
                            .right = 0.46,
                            .top = 0.627,
                            .bottom = 0.627,
-                           .minCount = 5,
-                           .maxCount = 7,
+                           .farScale = 1.2,
+                           .nearScale = 1.2,
+                           .minCount = 7,
+                           .maxCount = 9,
                            .layer = 2,
                            .shadow = 0.35,
-                           .spacing = 0.95,
+                           .spacing = 0.9,
                            .props = Join(Fruit(), Baking())});
     theme.zones.push_back({.left = 0.54,
                            .right = 0.94,
                            .top = 0.627,
                            .bottom = 0.627,
-                           .minCount = 5,
-                           .maxCount = 7,
+                           .farScale = 1.2,
+                           .nearScale = 1.2,
+                           .minCount = 7,
+                           .maxCount = 9,
                            .layer = 2,
                            .shadow = 0.35,
-                           .spacing = 0.95,
+                           .spacing = 0.9,
                            .props = Vegetables()});
     theme.zones.push_back(
         {.top = 0.87,
          .bottom = 0.97,
-         .farScale = 0.9,
-         .nearScale = 1,
-         .minCount = 6,
-         .maxCount = 9,
+         .farScale = 1.05,
+         .nearScale = 1.3,
+         .minCount = 9,
+         .maxCount = 12,
          .layer = 3,
          .shadow = 0.32,
          .props = {

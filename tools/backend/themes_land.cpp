@@ -106,7 +106,6 @@ void PaintFarm(cairo_t* cr, Random& random) {
         SetColour(cr, Hex(petals[random.Below(4)], 0.85));
         cairo_fill(cr);
     }
-    Vignette(cr, 0.2);
 }
 
 void PineRow(cairo_t* cr, Random& random, double base, double tall, Colour c) {
@@ -159,7 +158,6 @@ void PaintCamp(cairo_t* cr, Random& random) {
     }
     Glow(cr, W * 0.66, H * 0.88, 300, Hex(0xffb347, 0.3));
     GrassTufts(cr, random, H * 0.7, H, Hex(0x2f5421, 0.6), 80);
-    Vignette(cr, 0.28);
 }
 
 void Cottage(cairo_t* cr, Random& random, double x, double base, double w) {
@@ -235,7 +233,6 @@ void PaintWinter(cairo_t* cr, Random& random) {
         cairo_set_source_rgba(cr, 1, 1, 1, random.Between(0.35, 0.85));
         cairo_fill(cr);
     }
-    Vignette(cr, 0.22);
 }
 
 }  // namespace
@@ -258,10 +255,10 @@ Theme FarmTheme() {
         {.left = 0.3,
          .top = 0.53,
          .bottom = 0.6,
-         .farScale = 0.5,
-         .nearScale = 0.65,
-         .minCount = 3,
-         .maxCount = 5,
+         .farScale = 0.6,
+         .nearScale = 0.8,
+         .minCount = 5,
+         .maxCount = 7,
          .layer = 1,
          .shadow = 0.2,
          .props = {P(U'\U0001F333', 2.6, 1), P(U'\U0001F332', 2.6, 1), P(U'\U0001F3E1', 2.2, 2),
@@ -269,12 +266,13 @@ Theme FarmTheme() {
     theme.zones.push_back(
         {.top = 0.65,
          .bottom = 0.97,
-         .farScale = 0.55,
-         .nearScale = 1,
-         .minCount = 15,
-         .maxCount = 19,
+         .farScale = 0.65,
+         .nearScale = 1.3,
+         .minCount = 22,
+         .maxCount = 28,
          .layer = 2,
          .shadow = 0.3,
+         .spacing = 0.7,
          .props = {
              P(U'\U0001F404', 1.6, 1),        P(U'\U0001F416', 1.2, 1),  P(U'\U0001F411', 1.3, 1),
              P(U'\U0001F410', 1.4, 1),        P(U'\U0001F40E', 1.8, 1),  P(U'\U0001F999', 1.7, 1),
@@ -296,6 +294,7 @@ Theme FarmTheme() {
 
 Theme CampTheme() {
     Theme theme{"camp", PaintCamp, {}};
+    theme.vignette = 0.28;
     theme.zones.push_back(
         {.top = 0.08,
          .bottom = 0.3,
@@ -334,12 +333,13 @@ Theme CampTheme() {
     theme.zones.push_back(
         {.top = 0.7,
          .bottom = 0.97,
-         .farScale = 0.6,
-         .nearScale = 1,
-         .minCount = 14,
-         .maxCount = 18,
+         .farScale = 0.65,
+         .nearScale = 1.3,
+         .minCount = 20,
+         .maxCount = 26,
          .layer = 2,
          .shadow = 0.35,
+         .spacing = 0.7,
          .props = {
              P(U'\u26FA', 1.8, 1),     P(U'\U0001F525', 1.0, 2), P(U'\U0001FAB5', 0.9, 2),
              P(U'\U0001FAA8', 0.8, 2), P(U'\U0001F344', 0.6, 2), P(U'\U0001F392', 0.9, 3),
@@ -361,6 +361,7 @@ Theme CampTheme() {
 
 Theme WinterTheme() {
     Theme theme{"winter village", PaintWinter, {}};
+    theme.vignette = 0.22;
     theme.zones.push_back({.top = 0.06,
                            .bottom = 0.28,
                            .farScale = 0.6,
@@ -385,12 +386,13 @@ Theme WinterTheme() {
     theme.zones.push_back(
         {.top = 0.71,
          .bottom = 0.97,
-         .farScale = 0.6,
-         .nearScale = 1,
-         .minCount = 14,
-         .maxCount = 18,
+         .farScale = 0.65,
+         .nearScale = 1.3,
+         .minCount = 20,
+         .maxCount = 26,
          .layer = 2,
          .shadow = 0.28,
+         .spacing = 0.7,
          .props = {P(U'\u26C4', 1.5, 1),     P(U'\u2603', 1.5, 1),     P(U'\U0001F384', 1.9, 1),
                    P(U'\U0001F6F7', 1.1, 2), P(U'\u26F8', 0.8, 2),     P(U'\U0001F3BF', 1.4, 2),
                    P(U'\U0001F3D2', 1.1, 2), P(U'\U0001F9E3', 0.8, 3), P(U'\U0001F9E4', 0.7, 3),

@@ -14,7 +14,20 @@ using namespace paint;
 constexpr double W = kPictureWidth;
 constexpr double H = kPictureHeight;
 
+void Ring(cairo_t* cr, double x, double y, double r, double from, double to) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -0.35);
+    cairo_scale(cr, r * 1.75, r * 0.4);
+    cairo_arc(cr, 0, 0, 1, from, to);
+    cairo_restore(cr);
+    cairo_set_line_width(cr, 9);
+    SetColour(cr, Hex(0xfbe3b0, 0.8));
+    cairo_stroke(cr);
+}
+
 void Planet(cairo_t* cr, double x, double y, double r) {
+    Ring(cr, x, y, r, M_PI, 2 * M_PI);
     cairo_pattern_t* body = cairo_pattern_create_radial(x - r * 0.4, y - r * 0.4, r * 0.1, x, y, r);
     cairo_pattern_add_color_stop_rgb(body, 0, 1.0, 0.86, 0.66);
     cairo_pattern_add_color_stop_rgb(body, 0.6, 0.93, 0.55, 0.45);
@@ -23,15 +36,7 @@ void Planet(cairo_t* cr, double x, double y, double r) {
     cairo_arc(cr, x, y, r, 0, 2 * M_PI);
     cairo_fill(cr);
     cairo_pattern_destroy(body);
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_rotate(cr, -0.35);
-    cairo_scale(cr, r * 1.75, r * 0.4);
-    cairo_arc(cr, 0, 0, 1, -0.1, M_PI + 0.1);
-    cairo_restore(cr);
-    cairo_set_line_width(cr, 9);
-    SetColour(cr, Hex(0xfbe3b0, 0.8));
-    cairo_stroke(cr);
+    Ring(cr, x, y, r, 0, M_PI);
 }
 
 void PaintSpace(cairo_t* cr, Random& random) {
@@ -67,19 +72,19 @@ void PaintSpace(cairo_t* cr, Random& random) {
         SetColour(cr, Hex(0xe4def5, 0.6));
         cairo_stroke(cr);
     }
-    Vignette(cr, 0.3);
 }
 
 }  // namespace
 
 Theme SpaceTheme() {
     Theme theme{"space", PaintSpace, {}};
+    theme.vignette = 0.3;
     theme.zones.push_back({.top = 0.12,
                            .bottom = 0.6,
                            .farScale = 0.55,
                            .nearScale = 0.95,
-                           .minCount = 9,
-                           .maxCount = 12,
+                           .minCount = 11,
+                           .maxCount = 14,
                            .layer = 0,
                            .shadow = 0,
                            .spacing = 1.1,
@@ -110,10 +115,10 @@ Theme SpaceTheme() {
     theme.zones.push_back(
         {.top = 0.8,
          .bottom = 0.97,
-         .farScale = 0.8,
-         .nearScale = 1,
-         .minCount = 10,
-         .maxCount = 13,
+         .farScale = 0.9,
+         .nearScale = 1.25,
+         .minCount = 13,
+         .maxCount = 17,
          .layer = 1,
          .shadow = 0.4,
          .props = {P(U'\U0001F680', 1.6, 1), P(U'\U0001F6F8', 1.2, 1), P(U'\U0001F916', 1.1, 2),

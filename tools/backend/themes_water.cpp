@@ -124,7 +124,6 @@ void PaintHarbour(cairo_t* cr, Random& random) {
             cairo_stroke(cr);
         }
     }
-    Vignette(cr, 0.18);
 }
 
 void PaintReef(cairo_t* cr, Random& random) {
@@ -182,13 +181,13 @@ void PaintReef(cairo_t* cr, Random& random) {
         cairo_set_source_rgba(cr, 1, 1, 1, 0.6);
         cairo_fill(cr);
     }
-    Vignette(cr, 0.25);
 }
 
 }  // namespace
 
 Theme HarbourTheme() {
     Theme theme{"harbour", PaintHarbour, {}};
+    theme.vignette = 0.18;
     theme.zones.push_back(
         {.top = 0.06,
          .bottom = 0.3,
@@ -215,11 +214,11 @@ Theme HarbourTheme() {
                    P(U'\U0001F6F6', 1.0, 1)}});
     theme.zones.push_back(
         {.top = 0.63,
-         .bottom = 0.73,
-         .farScale = 0.75,
-         .nearScale = 1,
-         .minCount = 3,
-         .maxCount = 5,
+         .bottom = 0.74,
+         .farScale = 0.85,
+         .nearScale = 1.2,
+         .minCount = 5,
+         .maxCount = 7,
          .layer = 1,
          .shadow = 0.12,
          .props = {P(U'\U0001F986', 0.8, 2), P(U'\U0001F9A2', 1.0, 2), P(U'\U0001F42C', 1.1, 2),
@@ -228,10 +227,10 @@ Theme HarbourTheme() {
     theme.zones.push_back(
         {.top = 0.84,
          .bottom = 0.97,
-         .farScale = 0.85,
-         .nearScale = 1,
-         .minCount = 10,
-         .maxCount = 13,
+         .farScale = 1.2,
+         .nearScale = 1.5,
+         .minCount = 15,
+         .maxCount = 19,
          .layer = 2,
          .shadow = 0.32,
          .props = {
@@ -253,6 +252,7 @@ Theme HarbourTheme() {
 
 Theme ReefTheme() {
     Theme theme{"reef", PaintReef, {}};
+    theme.vignette = 0.25;
     std::vector<Prop> swimmers = {
         P(U'\U0001F41F', 0.8, 1),        P(U'\U0001F420', 0.8, 1), P(U'\U0001F421', 0.8, 1),
         P(U'\U0001F988', 1.8, 2),        P(U'\U0001F42C', 1.6, 2), P(U'\U0001F433', 1.8, 2),
@@ -261,20 +261,20 @@ Theme ReefTheme() {
         P(U'\U0001FAE7', 0.6, 4, false), P(U'\U0001F9DC', 1.3, 5), P(U'\U0001F93F', 0.7, 4)};
     theme.zones.push_back({.top = 0.18,
                            .bottom = 0.45,
-                           .farScale = 0.45,
-                           .nearScale = 0.7,
-                           .minCount = 6,
-                           .maxCount = 8,
+                           .farScale = 0.5,
+                           .nearScale = 0.75,
+                           .minCount = 8,
+                           .maxCount = 11,
                            .layer = 0,
                            .shadow = 0,
                            .props = swimmers});
     theme.zones.push_back(
         {.top = 0.82,
          .bottom = 0.97,
-         .farScale = 0.8,
-         .nearScale = 1,
-         .minCount = 11,
-         .maxCount = 14,
+         .farScale = 0.9,
+         .nearScale = 1.25,
+         .minCount = 14,
+         .maxCount = 18,
          .layer = 1,
          .shadow = 0.25,
          .props = {P(U'\U0001F41A', 0.7, 1),        P(U'\U0001F980', 0.8, 1),
@@ -295,10 +295,10 @@ Theme ReefTheme() {
                    P(U'\U0001FA96', 0.7, 4),        P(U'\U0001F6DF', 0.8, 4, false)}});
     theme.zones.push_back({.top = 0.36,
                            .bottom = 0.74,
-                           .farScale = 0.75,
-                           .nearScale = 1,
-                           .minCount = 5,
-                           .maxCount = 7,
+                           .farScale = 0.85,
+                           .nearScale = 1.2,
+                           .minCount = 7,
+                           .maxCount = 9,
                            .layer = 2,
                            .shadow = 0,
                            .props = swimmers});
