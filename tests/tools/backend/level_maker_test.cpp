@@ -1,0 +1,103 @@
+#include "level_maker.h"
+
+#include <set>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "bundle_test_support.h"
+#include "level_bundles.h"
+#include "theme.h"
+
+namespace backend {
+namespace {
+
+TEST(LevelMaker, EveryThemeMakesFairLevelsAlsoAfterPictureCoding) {
+    std::set<DifferenceKind> kinds;
+    for (int theme = 0; theme < static_cast<int>(Themes().size()); ++theme) {
+        for (double difficulty : {0.0, 1.0}) {
+            LevelSpec spec{.theme = theme,
+                           .differences = 10,
+                           .difficulty = difficulty,
+                           .seed = SeedOf("fair") + static_cast<uint64_t>(theme)};
+            Level level = MakeLevel(spec);
+            SCOPED_TRACE(level.theme + (difficulty > 0 ? ", hard" : ", easy"));
+            ASSERT_EQ(level.points.size(), 10u);
+            auto problems = CheckFairness(level.up, level.down, level.points);
+            EXPECT_TRUE(problems.empty()) << problems.front();
+            // The game sees the JPEG pictures: every block away from a difference codes
+            // alike, so not a pixel there may differ.
+            Image up = DecodeJpeg(EncodeJpeg(level.up)), down = DecodeJpeg(EncodeJpeg(level.down));
+            auto coded = CheckFairness(up, down, level.points);
+            EXPECT_TRUE(coded.empty()) << coded.front();
+            kinds.insert(level.kinds.begin(), level.kinds.end());
+        }
+    }
+    EXPECT_EQ(kinds.size(), 5u) << "some kind of difference is never made";
+}
+
+TEST(LevelMaker, TheSameSpecMakesTheSameBundle) {
+    LevelRef level{LevelFamily::Daily, "daily_20240229_3"};
+    auto spec = SpecOf(level, 1000);
+    ASSERT_TRUE(spec);
+    Bytes first = BundleOf(level, MakeLevel(*spec));
+    Bytes second = BundleOf(level, MakeLevel(*spec));
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, second);
+    LevelRef next{LevelFamily::Daily, "daily_20240229_2"};
+    EXPECT_NE(BundleOf(next, MakeLevel(*SpecOf(next, 1000))), first);
+}
+
+TEST(LevelMaker, DifferenceCountsFollowTheFamily) {
+    struct Case {
+        LevelRef level;
+        int least, most;
+    };
+    const Case cases[] = {
+        {{LevelFamily::Main, "1"}, 5, 5},
+        {{LevelFamily::Main, "2"}, 6, 6},
+        {{LevelFamily::Main, "15"}, 9, 9},
+        {{LevelFamily::Main, "600"}, 9, 10},
+        {{LevelFamily::Daily, "daily_20260101_1"}, 7, 10},
+        {{LevelFamily::Daily, "daily_20261231_3"}, 7, 10},
+        {{LevelFamily::Bonus, "202612"}, 15, 15},
+    };
+    for (const auto& c : cases) {
+        auto spec = SpecOf(c.level, 1000);
+        ASSERT_TRUE(spec) << c.level.path;
+        EXPECT_GE(spec->differences, c.least) << c.level.path;
+        EXPECT_LE(spec->differences, c.most) << c.level.path;
+    }
+    // Neighbouring main levels, and the stages of a day, never share a theme.
+    for (int n = 1; n < 40; ++n) {
+        EXPECT_NE(SpecOf({LevelFamily::Main, std::to_string(n)}, 1000)->theme,
+                  SpecOf({LevelFamily::Main, std::to_string(n + 1)}, 1000)->theme);
+    }
+    EXPECT_NE(SpecOf({LevelFamily::Daily, "daily_20260101_3"}, 1000)->theme,
+              SpecOf({LevelFamily::Daily, "daily_20260102_1"}, 1000)->theme);
+}
+
+TEST(LevelMaker, BonusLevelsHoldFifteenDifferencesInTheirBundle) {
+    LevelRef level{LevelFamily::Bonus, "202402"};
+    Level made = MakeLevel(*SpecOf(level, 1000));
+    auto entries = ReadBundle(BundleOf(level, made));
+    ASSERT_EQ(entries.size(), 3u);
+    const Bytes& points = entries["assets/sprites/game/202402.json"];
+    auto json = nlohmann::json::parse(points.begin(), points.end());
+    ASSERT_EQ(json["points"].size(), 15u);
+    for (const auto& point : json["points"]) {
+        EXPECT_TRUE(point["id"].is_number_integer());
+        EXPECT_GE(point["x"].get<double>(), 1.0);
+        EXPECT_LE(point["x"].get<double>(), kUnitsWide - 1.0);
+        EXPECT_GE(point["y"].get<double>(), 1.0);
+        EXPECT_LE(point["y"].get<double>(), kUnitsHigh - 1.0);
+    }
+    Image up = DecodeJpeg(entries["assets/sprites/game/202402u.jpg"]);
+    Image down = DecodeJpeg(entries["assets/sprites/game/202402d.jpg"]);
+    EXPECT_EQ(up.width, kPictureWidth);
+    EXPECT_EQ(down.height, kPictureHeight);
+    EXPECT_TRUE(CheckFairness(up, down, made.points).empty());
+}
+
+}  // namespace
+}  // namespace backend
