@@ -1,14 +1,18 @@
 // backend-contact-sheet OUT.png: one sample level of every theme, both pictures side by side
 // and each difference's square outlined, for looking the generated art over.
 
+#include <chrono>
 #include <cstdio>
 
 #include <cairo.h>
 
 #include "fairness_check.h"
+#include "level_bundles.h"
 #include "level_maker.h"
 #include "picture_codec.h"
 #include "random.h"
+#include "scene.h"
+#include "scene_composer.h"
 #include "theme.h"
 
 using namespace backend;
@@ -30,10 +34,22 @@ int main(int argc, char** argv) {
     cairo_set_source_rgb(cr, 0.98, 0.95, 0.89);
     cairo_paint(cr);
     for (int t = 0; t < themes; ++t) {
+        // Timed as the server meets it: a level drawn and packed from nothing.
+        auto started = std::chrono::steady_clock::now();
         Level level = MakeLevel({.theme = t,
                                  .differences = 9,
                                  .difficulty = 0.4,
                                  .seed = SeedOf("sheet") + static_cast<uint64_t>(t)});
+        auto made = std::chrono::steady_clock::now();
+        Bytes bundle = BundleOf({LevelFamily::Main, "1"}, level);
+        auto packed = std::chrono::steady_clock::now();
+        auto ms = [](auto from, auto to) {
+            return std::chrono::duration<double, std::milli>(to - from).count();
+        };
+        Scene scene = ComposeScene(Themes()[t], Random(SeedOf("one picture")));
+        auto before = std::chrono::steady_clock::now();
+        Image picture = RenderScene(scene);
+        double pictureMs = ms(before, std::chrono::steady_clock::now());
         for (int side = 0; side < 2; ++side) {
             Image& picture = side == 0 ? level.up : level.down;
             cairo_surface_t* image = cairo_image_surface_create_for_data(
@@ -56,7 +72,11 @@ int main(int argc, char** argv) {
             cairo_restore(cr);
             cairo_surface_destroy(image);
         }
-        std::fprintf(stderr, "%s: %zu differences\n", level.theme.c_str(), level.points.size());
+        std::fprintf(stderr,
+                     "%-16s one picture %.0f ms; a level of %zu differences drawn in %.0f ms, "
+                     "packed in %.0f ms, %zu kB\n",
+                     level.theme.c_str(), pictureMs, level.points.size(), ms(started, made),
+                     ms(made, packed), bundle.size() / 1024);
     }
     cairo_destroy(cr);
     cairo_surface_destroy(surface);

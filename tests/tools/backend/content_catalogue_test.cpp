@@ -1,5 +1,7 @@
 #include "content_catalogue.h"
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include <fmt/format.h>
@@ -63,6 +65,19 @@ TEST_F(ContentCatalogueTest, MainBundlesNameTheirAssetsAfterTheLevel) {
     EXPECT_EQ(Json({points, ""})["points"].size(), 9u);
     EXPECT_EQ(DecodeJpeg(entries["assets/sprites/game/level17up.jpg"]).width, 1432);
     EXPECT_EQ(DecodeJpeg(entries["assets/sprites/game/level17down.jpg"]).height, 924);
+}
+
+TEST_F(ContentCatalogueTest, TheBuiltInFirstLevelIsTheServedOne) {
+    std::ifstream file(BUILT_IN_LEVEL_ONE, std::ios::binary);
+    ASSERT_TRUE(file) << BUILT_IN_LEVEL_ONE;
+    Bytes builtIn((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    auto served = catalogue.Find("Glimmora/BundlesAndroid/1.corvane3d");
+    ASSERT_TRUE(served);
+    EXPECT_EQ(builtIn, served->body);
+    auto entries = ReadBundle(builtIn);
+    auto points = nlohmann::json::parse(entries["assets/sprites/game/level1.json"].begin(),
+                                        entries["assets/sprites/game/level1.json"].end());
+    EXPECT_EQ(points["points"].size(), 5u);
 }
 
 TEST_F(ContentCatalogueTest, ServesTheConfigurationsThePagesAndTheProbe) {
