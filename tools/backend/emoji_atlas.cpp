@@ -84,9 +84,11 @@ std::unique_ptr<EmojiBitmap> EmojiAtlas::Load(char32_t codePoint) {
     }
     if (right < left) return nullptr;
     // A few glyphs are drawn on a tile; on a scene they read as stickers, so they are left out.
-    int opaqueCorners = (alphaAt(left, top) > 200) + (alphaAt(right, top) > 200) +
-                        (alphaAt(left, bottom) > 200) + (alphaAt(right, bottom) > 200);
-    if (opaqueCorners >= 3) return nullptr;
+    int solid = 0;
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) solid += alphaAt(x, y) > 200;
+    }
+    if (solid > 0.95 * (right - left + 1) * (bottom - top + 1)) return nullptr;
     auto glyph = std::make_unique<EmojiBitmap>();
     glyph->width = right - left + 1;
     glyph->height = bottom - top + 1;

@@ -131,6 +131,7 @@ Level MakeLevel(const LevelSpec& spec) {
         Random composing = random.Fork("scene");
         Random changing = random.Fork("changes");
         Scene base = ComposeScene(theme, composing);
+        PrepareScenery(base);
         Scene up = base, down = base;
         std::vector<size_t> order(base.objects.size());
         std::vector<double> keys(base.objects.size());

@@ -114,6 +114,9 @@ void Vignette(cairo_t* cr, double strength) {
     cairo_set_source(cr, shade);
     cairo_paint(cr);
     cairo_pattern_destroy(shade);
+    // A warm wash over everything, as on the page of a picture book.
+    cairo_set_source_rgba(cr, 1.0, 0.85, 0.6, 0.05);
+    cairo_paint(cr);
 }
 
 }  // namespace backend::paint

@@ -4,6 +4,7 @@
 // The two pictures of a level are two scenes that differ only in the objects changed.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "fairness_check.h"
@@ -18,6 +19,9 @@ struct Placed {
     double baseline = 0;  // the line it rests on, in pixels from the top
     double height = 0;    // in pixels
     double shadow = 0;
+    double haze = 0;
+    uint32_t hazeColour = 0;
+
     int layer = 0;
     int zone = 0;
     int kin = 0;
@@ -31,6 +35,9 @@ struct Scene {
     const Theme* theme = nullptr;
     uint64_t scenerySeed = 0;
     std::vector<Placed> objects;  // in drawing order, back to front
+    // The scenery drawn once, shared by the two pictures and every trial of a change; without
+    // it the scenery is drawn anew for each picture.
+    std::shared_ptr<const Image> scenery;
 };
 
 struct Box {
@@ -41,6 +48,8 @@ struct Box {
 Box BoundsOf(const Placed& object);
 
 void PaintScene(cairo_t* cr, const Scene& scene);
+// Draws the scene's scenery once and keeps it in the scene.
+void PrepareScenery(Scene& scene);
 Image RenderScene(const Scene& scene);
 // The part of the full picture under `region`, drawn alone.
 Image RenderRegion(const Scene& scene, const PixelSquare& region);

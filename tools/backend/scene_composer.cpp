@@ -32,12 +32,21 @@ Scene ComposeScene(const Theme& theme, Random random) {
         if (zone.props.empty()) continue;
         int count = zone.minCount + random.Below(zone.maxCount - zone.minCount + 1);
         std::vector<Placed> placed;
-        for (int attempt = 0; attempt < count * 12 && static_cast<int>(placed.size()) < count;
+        for (int attempt = 0; attempt < count * 20 && static_cast<int>(placed.size()) < count;
              ++attempt) {
             const Prop& prop = zone.props[random.Below(static_cast<int>(zone.props.size()))];
             // The same emoji twice is fine, three times looks like a pattern.
             if (uses[prop.emoji] >= 2) continue;
             double depth = random.Unit();
+            // Things come in groups (a flock, a pile of crates), which reads as a place.
+            const Placed* neighbour = !placed.empty() && random.Chance(zone.grouping)
+                                          ? &placed[random.Below(static_cast<int>(placed.size()))]
+                                          : nullptr;
+            if (neighbour && zone.bottom > zone.top) {
+                double near =
+                    (neighbour->baseline / kPictureHeight - zone.top) / (zone.bottom - zone.top);
+                depth = std::clamp(near + random.Between(-0.15, 0.15), 0.0, 1.0);
+            }
             double scale = zone.farScale + (zone.nearScale - zone.farScale) * depth;
             Placed object;
             object.emoji = prop.emoji;
@@ -48,6 +57,13 @@ Scene ComposeScene(const Theme& theme, Random random) {
             double right = kPictureWidth * zone.right - halfWide;
             if (right <= left) continue;
             object.x = random.Between(left, right);
+            if (neighbour) {
+                double side = random.Chance(0.5) ? -1 : 1;
+                object.x = std::clamp(neighbour->x + side * halfWide * random.Between(1.3, 2.4),
+                                      left, right);
+            }
+            object.haze = zone.haze * (1 - depth);
+            object.hazeColour = theme.hazeColour;
             object.shadow = zone.shadow;
             object.layer = zone.layer;
             object.zone = static_cast<int>(z);

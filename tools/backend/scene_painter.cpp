@@ -52,10 +52,27 @@ void PaintObject(cairo_t* cr, const Placed& object) {
         cairo_scale(cr, scale, scale);
         cairo_translate(cr, -glyph->width / 2.0, 0);
     }
+    bool hazy = object.haze > 0.01;
+    if (hazy) {
+        // Within its own bounds only, so the group costs no more than the glyph.
+        cairo_rectangle(cr, 0, 0, glyph->width, glyph->height);
+        cairo_clip(cr);
+        cairo_push_group(cr);
+    }
     cairo_set_source_surface(cr, surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_rectangle(cr, 0, 0, glyph->width, glyph->height);
     cairo_fill(cr);
+    if (hazy) {
+        uint32_t c = object.hazeColour;
+        cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+        cairo_set_source_rgba(cr, ((c >> 16) & 0xff) / 255.0, ((c >> 8) & 0xff) / 255.0,
+                              (c & 0xff) / 255.0, object.haze);
+        cairo_paint(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_paint(cr);
+    }
     cairo_restore(cr);
     cairo_surface_destroy(surface);
 }
@@ -71,8 +88,18 @@ Image Render(const Scene& scene, int left, int top, int width, int height) {
                                             CAIRO_FORMAT_ARGB32, width, height, width * 4);
     cairo_t* cr = cairo_create(surface);
     cairo_translate(cr, -left, -top);
-    Random random(scene.scenerySeed);
-    scene.theme->paintScenery(cr, random);
+    if (scene.scenery) {
+        cairo_surface_t* scenery = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(scene.scenery->pixels.data())),
+            CAIRO_FORMAT_ARGB32, scene.scenery->width, scene.scenery->height,
+            scene.scenery->width * 4);
+        cairo_set_source_surface(cr, scenery, 0, 0);
+        cairo_paint(cr);
+        cairo_surface_destroy(scenery);
+    } else {
+        Random random(scene.scenerySeed);
+        scene.theme->paintScenery(cr, random);
+    }
     for (const auto& object : scene.objects) {
         if (Touches(BoundsOf(object), left, top, left + width, top + height)) {
             PaintObject(cr, object);
@@ -103,6 +130,19 @@ void PaintScene(cairo_t* cr, const Scene& scene) {
     scene.theme->paintScenery(cr, random);
     for (const auto& object : scene.objects) PaintObject(cr, object);
     paint::Vignette(cr, scene.theme->vignette);
+}
+
+void PrepareScenery(Scene& scene) {
+    auto image = std::make_shared<Image>(kPictureWidth, kPictureHeight);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(image->pixels.data()), CAIRO_FORMAT_ARGB32, image->width,
+        image->height, image->width * 4);
+    cairo_t* cr = cairo_create(surface);
+    Random random(scene.scenerySeed);
+    scene.theme->paintScenery(cr, random);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    scene.scenery = std::move(image);
 }
 
 Image RenderScene(const Scene& scene) {

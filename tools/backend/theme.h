@@ -4,6 +4,7 @@
 // its objects belong (fish in the water, jars on the shelves, animals on the grass), each with
 // the emoji that may stand there and how their size follows the depth.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ struct Zone {
     double shadow = 0.3;   // darkness of the contact shadow, 0 for none (things in the air)
     double spacing = 0.8;  // how close two objects of the zone may stand, as a share of width
     bool hangs = false;    // the zone's line is the top of its objects, not their foot
+    double grouping =
+        0.4;          // how often an object joins one already placed rather than standing alone
+    double haze = 0;  // how far the furthest objects fade into the air
     std::vector<Prop> props;
 };
 
@@ -37,7 +41,8 @@ struct Theme {
     std::string name;
     void (*paintScenery)(cairo_t* cr, Random& random) = nullptr;
     std::vector<Zone> zones;
-    double vignette = 0.2;  // darkening of the edges, over the objects too
+    double vignette = 0.2;           // darkening of the edges, over the objects too
+    uint32_t hazeColour = 0xffffff;  // the colour of the air that far objects fade into
 };
 
 // Every theme, in a fixed order that level numbers index.

@@ -239,6 +239,7 @@ void PaintWinter(cairo_t* cr, Random& random) {
 
 Theme FarmTheme() {
     Theme theme{"farm", PaintFarm, {}};
+    theme.hazeColour = 0xcfe6f2;
     theme.zones.push_back(
         {.top = 0.1,
          .bottom = 0.32,
@@ -261,18 +262,20 @@ Theme FarmTheme() {
          .maxCount = 7,
          .layer = 1,
          .shadow = 0.2,
+         .haze = 0.35,
          .props = {P(U'\U0001F333', 2.6, 1), P(U'\U0001F332', 2.6, 1), P(U'\U0001F3E1', 2.2, 2),
                    P(U'\U0001F33E', 1.5, 3), P(U'\U0001F404', 1.6, 4)}});
     theme.zones.push_back(
         {.top = 0.65,
          .bottom = 0.97,
-         .farScale = 0.65,
-         .nearScale = 1.3,
-         .minCount = 22,
-         .maxCount = 28,
+         .farScale = 0.7,
+         .nearScale = 1.5,
+         .minCount = 26,
+         .maxCount = 32,
          .layer = 2,
          .shadow = 0.3,
          .spacing = 0.7,
+         .haze = 0.2,
          .props = {
              P(U'\U0001F404', 1.6, 1),        P(U'\U0001F416', 1.2, 1),  P(U'\U0001F411', 1.3, 1),
              P(U'\U0001F410', 1.4, 1),        P(U'\U0001F40E', 1.8, 1),  P(U'\U0001F999', 1.7, 1),
@@ -294,6 +297,7 @@ Theme FarmTheme() {
 
 Theme CampTheme() {
     Theme theme{"camp", PaintCamp, {}};
+    theme.hazeColour = 0xb48cb4;
     theme.vignette = 0.28;
     theme.zones.push_back(
         {.top = 0.08,
@@ -317,6 +321,7 @@ Theme CampTheme() {
          .maxCount = 4,
          .layer = 1,
          .shadow = 0.12,
+         .haze = 0.15,
          .props = {P(U'\U0001F6F6', 1.3, 1), P(U'\U0001F986', 0.8, 2), P(U'\U0001F9A2', 1.0, 2),
                    P(U'\U0001F438', 0.6, 2), P(U'\U0001F9A6', 0.9, 2)}});
     theme.zones.push_back({.left = 0.5,
@@ -328,6 +333,7 @@ Theme CampTheme() {
                            .maxCount = 5,
                            .layer = 1,
                            .shadow = 0.2,
+                           .haze = 0.35,
                            .props = {P(U'\U0001F332', 2.4, 1), P(U'\U0001F333', 2.2, 1),
                                      P(U'\u26FA', 1.9, 2), P(U'\U0001F98C', 1.6, 3)}});
     theme.zones.push_back(
@@ -335,11 +341,12 @@ Theme CampTheme() {
          .bottom = 0.97,
          .farScale = 0.65,
          .nearScale = 1.3,
-         .minCount = 20,
-         .maxCount = 26,
+         .minCount = 24,
+         .maxCount = 30,
          .layer = 2,
          .shadow = 0.35,
          .spacing = 0.7,
+         .haze = 0.2,
          .props = {
              P(U'\u26FA', 1.8, 1),     P(U'\U0001F525', 1.0, 2), P(U'\U0001FAB5', 0.9, 2),
              P(U'\U0001FAA8', 0.8, 2), P(U'\U0001F344', 0.6, 2), P(U'\U0001F392', 0.9, 3),
@@ -361,6 +368,7 @@ Theme CampTheme() {
 
 Theme WinterTheme() {
     Theme theme{"winter village", PaintWinter, {}};
+    theme.hazeColour = 0xcad0ea;
     theme.vignette = 0.22;
     theme.zones.push_back({.top = 0.06,
                            .bottom = 0.28,
@@ -381,6 +389,7 @@ Theme WinterTheme() {
                            .maxCount = 5,
                            .layer = 1,
                            .shadow = 0.2,
+                           .haze = 0.35,
                            .props = {P(U'\U0001F384', 2.0, 1), P(U'\U0001F332', 2.2, 1),
                                      P(U'\u26C4', 1.3, 2), P(U'\U0001F98C', 1.5, 3)}});
     theme.zones.push_back(
@@ -388,13 +397,14 @@ Theme WinterTheme() {
          .bottom = 0.97,
          .farScale = 0.65,
          .nearScale = 1.3,
-         .minCount = 20,
-         .maxCount = 26,
+         .minCount = 24,
+         .maxCount = 30,
          .layer = 2,
          .shadow = 0.28,
          .spacing = 0.7,
+         .haze = 0.2,
          .props = {P(U'\u26C4', 1.5, 1),     P(U'\u2603', 1.5, 1),     P(U'\U0001F384', 1.9, 1),
-                   P(U'\U0001F6F7', 1.1, 2), P(U'\u26F8', 0.8, 2),     P(U'\U0001F3BF', 1.4, 2),
+                   P(U'\U0001F6F7', 1.1, 2), P(U'\u26F8', 0.8, 2),     P(U'\U0001F3C2', 1.3, 2),
                    P(U'\U0001F3D2', 1.1, 2), P(U'\U0001F9E3', 0.8, 3), P(U'\U0001F9E4', 0.7, 3),
                    P(U'\U0001F9E6', 0.8, 3), P(U'\U0001F3A9', 0.7, 3), P(U'\U0001F462', 0.8, 3),
                    P(U'\U0001F98C', 1.6, 4), P(U'\U0001F427', 1.0, 4), P(U'\U0001F98A', 1.0, 4),

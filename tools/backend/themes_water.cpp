@@ -187,6 +187,7 @@ void PaintReef(cairo_t* cr, Random& random) {
 
 Theme HarbourTheme() {
     Theme theme{"harbour", PaintHarbour, {}};
+    theme.hazeColour = 0xd8ecf4;
     theme.vignette = 0.18;
     theme.zones.push_back(
         {.top = 0.06,
@@ -209,6 +210,7 @@ Theme HarbourTheme() {
          .maxCount = 5,
          .layer = 1,
          .shadow = 0.12,
+         .haze = 0.3,
          .props = {P(U'\u26F5', 1.6, 1), P(U'\U0001F6A4', 1.2, 1), P(U'\U0001F6E5', 1.5, 1),
                    P(U'\U0001F6A2', 2.2, 1), P(U'\u26F4', 2.0, 1), P(U'\U0001F6F3', 2.0, 1),
                    P(U'\U0001F6F6', 1.0, 1)}});
@@ -221,6 +223,7 @@ Theme HarbourTheme() {
          .maxCount = 7,
          .layer = 1,
          .shadow = 0.12,
+         .haze = 0.1,
          .props = {P(U'\U0001F986', 0.8, 2), P(U'\U0001F9A2', 1.0, 2), P(U'\U0001F42C', 1.1, 2),
                    P(U'\U0001F9AD', 1.0, 2), P(U'\U0001F433', 1.3, 2),
                    P(U'\U0001F6DF', 0.8, 3, false), P(U'\U0001F6A3', 1.1, 1)}});
@@ -252,6 +255,7 @@ Theme HarbourTheme() {
 
 Theme ReefTheme() {
     Theme theme{"reef", PaintReef, {}};
+    theme.hazeColour = 0x3f9fc4;
     theme.vignette = 0.25;
     std::vector<Prop> swimmers = {
         P(U'\U0001F41F', 0.8, 1),        P(U'\U0001F420', 0.8, 1), P(U'\U0001F421', 0.8, 1),
@@ -267,6 +271,8 @@ Theme ReefTheme() {
                            .maxCount = 11,
                            .layer = 0,
                            .shadow = 0,
+                           .grouping = 0.15,
+                           .haze = 0.45,
                            .props = swimmers});
     theme.zones.push_back(
         {.top = 0.82,
@@ -277,6 +283,7 @@ Theme ReefTheme() {
          .maxCount = 18,
          .layer = 1,
          .shadow = 0.25,
+         .haze = 0.15,
          .props = {P(U'\U0001F41A', 0.7, 1),        P(U'\U0001F980', 0.8, 1),
                    P(U'\U0001F99E', 1.0, 1),        P(U'\U0001F990', 0.7, 1),
                    P(U'\U0001F419', 1.1, 1),        P(U'\U0001F9AA', 0.7, 1),
@@ -301,6 +308,8 @@ Theme ReefTheme() {
                            .maxCount = 9,
                            .layer = 2,
                            .shadow = 0,
+                           .grouping = 0.15,
+                           .haze = 0.15,
                            .props = swimmers});
     return theme;
 }
