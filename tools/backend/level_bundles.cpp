@@ -75,6 +75,7 @@ std::optional<LevelSpec> BonusSpec(std::string_view path) {
     spec.theme = (*id / 100 * 12 + *id % 100) % ThemeCount();
     spec.differences = 15;
     spec.difficulty = 0.45;
+    spec.crowding = 1.6;
     return spec;
 }
 

@@ -15,7 +15,6 @@ namespace {
 // JPEG codes pictures in blocks of 8 pixels: a change kept this far inside its square leaves
 // the neighbouring squares and the rest of the picture untouched after encoding.
 constexpr int kBlockMargin = 8;
-constexpr int kHalf = kSquarePixels / 2;
 
 struct Accepted {
     PixelSquare square;
@@ -89,6 +88,11 @@ std::optional<PixelSquare> TryChange(const Scene& base, Scene& target, size_t in
     if (region.right - region.left > limit + 4 || region.bottom - region.top > limit + 4) {
         return std::nullopt;
     }
+    // A change that reaches into a square already taken can only be unfair; drawing it would
+    // be wasted.
+    for (const auto& other : accepted) {
+        if (Overlaps(region, other.square)) return std::nullopt;
+    }
     Scene trial = base;
     trial.objects[index] = changed;
     Image a = RenderRegion(base, region), b = RenderRegion(trial, region);
@@ -103,16 +107,28 @@ std::optional<PixelSquare> TryChange(const Scene& base, Scene& target, size_t in
         }
     }
     if (right < left || right - left + 1 > limit || bottom - top + 1 > limit) return std::nullopt;
-    int cx = std::clamp((left + right + 1) / 2, kHalf, kPictureWidth - kHalf);
-    int cy = std::clamp((top + bottom + 1) / 2, kHalf, kPictureHeight - kHalf);
-    PixelSquare square = {cx - kHalf, cy - kHalf, cx + kHalf, cy + kHalf};
-    if (left < square.left + kBlockMargin || right >= square.right - kBlockMargin ||
-        top < square.top + kBlockMargin || bottom >= square.bottom - kBlockMargin) {
-        return std::nullopt;
+    // The square may sit anywhere that holds the change with the margin and stays inside the
+    // picture: centred if it can, else pushed aside, away from the squares already taken.
+    int xLow = std::max(0, right + 1 + kBlockMargin - kSquarePixels);
+    int xHigh = std::min(kPictureWidth - kSquarePixels, left - kBlockMargin);
+    int yLow = std::max(0, bottom + 1 + kBlockMargin - kSquarePixels);
+    int yHigh = std::min(kPictureHeight - kSquarePixels, top - kBlockMargin);
+    if (xLow > xHigh || yLow > yHigh) return std::nullopt;
+    std::optional<PixelSquare> free;
+    for (int x : {(xLow + xHigh) / 2, xLow, xHigh}) {
+        for (int y : {(yLow + yHigh) / 2, yLow, yHigh}) {
+            PixelSquare square = {x, y, x + kSquarePixels, y + kSquarePixels};
+            if (std::none_of(accepted.begin(), accepted.end(), [&](const Accepted& other) {
+                    return Overlaps(square, other.square);
+                })) {
+                free = square;
+                break;
+            }
+        }
+        if (free) break;
     }
-    for (const auto& other : accepted) {
-        if (Overlaps(square, other.square)) return std::nullopt;
-    }
+    if (!free) return std::nullopt;
+    PixelSquare square = *free;
     // A quarter above the least, so that picture coding cannot take it below.
     int needed = static_cast<int>(kVisibleShare * kSquarePixels * kSquarePixels * 1.25);
     if (VisiblePixels(a, b, {0, 0, a.width, a.height}) < needed) return std::nullopt;
@@ -130,7 +146,8 @@ Level MakeLevel(const LevelSpec& spec) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         Random composing = random.Fork("scene");
         Random changing = random.Fork("changes");
-        Scene base = ComposeScene(theme, composing);
+        // Each new try packs the scene a little fuller, which leaves more room for changes.
+        Scene base = ComposeScene(theme, composing, spec.crowding * (1 + 0.15 * attempt));
         PrepareScenery(base);
         Scene up = base, down = base;
         std::vector<size_t> order(base.objects.size());
@@ -148,8 +165,12 @@ Level MakeLevel(const LevelSpec& spec) {
         std::vector<Accepted> accepted;
         for (size_t index : order) {
             if (static_cast<int>(accepted.size()) == spec.differences) break;
-            for (int tries = 0; tries < 3; ++tries) {
-                DifferenceKind kind = PickKind(spec.difficulty, changing);
+            // The kind the difficulty favours first, then the others, so that no fair change
+            // of a well-placed object is missed.
+            DifferenceKind first = PickKind(spec.difficulty, changing);
+            for (int tries = 0; tries < 5; ++tries) {
+                DifferenceKind kind =
+                    static_cast<DifferenceKind>((static_cast<int>(first) + tries) % 5);
                 Scene& target = changing.Chance(0.5) ? up : down;
                 auto square =
                     TryChange(base, target, index, kind, spec.difficulty, changing, accepted);

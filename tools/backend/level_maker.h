@@ -20,6 +20,7 @@ struct LevelSpec {
     int differences = 5;
     double difficulty = 0;  // 0 for big, plain changes; 1 for small, subtle ones
     uint64_t seed = 0;
+    double crowding = 1;  // more objects than the theme's usual, for many differences
 };
 
 struct Level {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "image.h"
 
@@ -105,18 +106,54 @@ void Stars(cairo_t* cr, Random& random, int count, double y0, double y1, double 
     }
 }
 
-void Vignette(cairo_t* cr, double strength) {
-    double cx = kPictureWidth / 2.0, cy = kPictureHeight / 2.0;
-    cairo_pattern_t* shade =
-        cairo_pattern_create_radial(cx, cy, kPictureHeight * 0.45, cx, cy, kPictureWidth * 0.62);
-    cairo_pattern_add_color_stop_rgba(shade, 0, 0.2, 0.1, 0.05, 0);
-    cairo_pattern_add_color_stop_rgba(shade, 1, 0.2, 0.1, 0.05, strength);
-    cairo_set_source(cr, shade);
-    cairo_paint(cr);
-    cairo_pattern_destroy(shade);
-    // A warm wash over everything, as on the page of a picture book.
-    cairo_set_source_rgba(cr, 1.0, 0.85, 0.6, 0.05);
-    cairo_paint(cr);
+namespace {
+
+// How far each pixel lies into the darkened edge, 0 to 1; the same for every picture.
+const std::vector<float>& EdgeFalloff() {
+    static const std::vector<float> falloff = [] {
+        std::vector<float> table(static_cast<size_t>(kPictureWidth) * kPictureHeight);
+        const double cx = kPictureWidth / 2.0, cy = kPictureHeight / 2.0;
+        const double inner = kPictureHeight * 0.45, outer = kPictureWidth * 0.62;
+        for (int y = 0; y < kPictureHeight; ++y) {
+            for (int x = 0; x < kPictureWidth; ++x) {
+                double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+                table[static_cast<size_t>(y) * kPictureWidth + x] =
+                    static_cast<float>(std::clamp((d - inner) / (outer - inner), 0.0, 1.0));
+            }
+        }
+        return table;
+    }();
+    return falloff;
+}
+
+}  // namespace
+
+void Finish(Image& image, int left, int top, double vignette) {
+    constexpr float kWash = 0.05f;
+    constexpr float shade[3] = {0.2f * 255, 0.1f * 255, 0.05f * 255};
+    constexpr float warm[3] = {1.0f * 255, 0.85f * 255, 0.6f * 255};
+    const auto& falloff = EdgeFalloff();
+    for (int y = 0; y < image.height; ++y) {
+        int py = top + y;
+        if (py < 0 || py >= kPictureHeight) continue;
+        for (int x = 0; x < image.width; ++x) {
+            int px = left + x;
+            if (px < 0 || px >= kPictureWidth) continue;
+            float a = static_cast<float>(vignette) *
+                      falloff[static_cast<size_t>(py) * kPictureWidth + px];
+            uint32_t& pixel = image.pixels[static_cast<size_t>(y) * image.width + x];
+            float alpha = static_cast<float>(pixel >> 24) / 255.0f;
+            float keep = (1 - a) * (1 - kWash);
+            uint32_t out = pixel & 0xff000000u;
+            for (int c = 0; c < 3; ++c) {
+                int shift = 16 - 8 * c;
+                float v = static_cast<float>((pixel >> shift) & 0xff) * keep +
+                          (shade[c] * a * (1 - kWash) + warm[c] * kWash) * alpha;
+                out |= static_cast<uint32_t>(std::min(v + 0.5f, 255.0f * alpha + 0.5f)) << shift;
+            }
+            pixel = out;
+        }
+    }
 }
 
 }  // namespace backend::paint

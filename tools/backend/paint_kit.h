@@ -36,7 +36,18 @@ void Hills(cairo_t* cr, Random& random, double y, double amplitude, Colour top, 
            double waves = 2.5);
 void Cloud(cairo_t* cr, double x, double y, double size, double alpha = 0.95);
 void Stars(cairo_t* cr, Random& random, int count, double y0, double y1, double alpha);
-// A soft darkening of the edges, which holds the eye in the middle of the picture.
-void Vignette(cairo_t* cr, double strength);
+}  // namespace backend::paint
+
+namespace backend {
+struct Image;
+}
+
+namespace backend::paint {
+
+// The finish over the whole picture, objects included: a soft darkening of the edges, which
+// holds the eye in the middle, and a warm wash, as on the page of a picture book. `image` is
+// the part of the picture whose top-left corner is (left, top). Done on the pixels, as a
+// gradient drawn over every picture would cost more than the rest of the drawing.
+void Finish(Image& image, int left, int top, double vignette);
 
 }  // namespace backend::paint

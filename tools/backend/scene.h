@@ -47,7 +47,6 @@ struct Box {
 // The pixels an object may touch, its shadow included; empty for a removed one.
 Box BoundsOf(const Placed& object);
 
-void PaintScene(cairo_t* cr, const Scene& scene);
 // Draws the scene's scenery once and keeps it in the scene.
 void PrepareScenery(Scene& scene);
 Image RenderScene(const Scene& scene);

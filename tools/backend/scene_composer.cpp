@@ -22,7 +22,7 @@ bool Crowds(const Placed& a, const Placed& b, double spacing) {
 
 }  // namespace
 
-Scene ComposeScene(const Theme& theme, Random random) {
+Scene ComposeScene(const Theme& theme, Random random, double crowding) {
     Scene scene;
     scene.theme = &theme;
     scene.scenerySeed = random.Next();
@@ -30,7 +30,9 @@ Scene ComposeScene(const Theme& theme, Random random) {
     for (size_t z = 0; z < theme.zones.size(); ++z) {
         const Zone& zone = theme.zones[z];
         if (zone.props.empty()) continue;
-        int count = zone.minCount + random.Below(zone.maxCount - zone.minCount + 1);
+        int count = static_cast<int>(std::lround(
+            (zone.minCount + random.Below(zone.maxCount - zone.minCount + 1)) * crowding));
+        double spacing = zone.spacing / std::sqrt(crowding);
         std::vector<Placed> placed;
         for (int attempt = 0; attempt < count * 20 && static_cast<int>(placed.size()) < count;
              ++attempt) {
@@ -72,9 +74,8 @@ Scene ComposeScene(const Theme& theme, Random random) {
             object.mirrored = prop.mirrors && random.Chance(0.4);
             if (zone.hangs) object.baseline += object.height;
             if (object.baseline - object.height < 0) continue;
-            if (std::any_of(placed.begin(), placed.end(), [&](const Placed& other) {
-                    return Crowds(object, other, zone.spacing);
-                })) {
+            if (std::any_of(placed.begin(), placed.end(),
+                            [&](const Placed& other) { return Crowds(object, other, spacing); })) {
                 continue;
             }
             ++uses[prop.emoji];

@@ -8,6 +8,8 @@
 
 namespace backend {
 
-Scene ComposeScene(const Theme& theme, Random random);
+// `crowding` multiplies the number of objects of every zone, for levels that need room for
+// many differences.
+Scene ComposeScene(const Theme& theme, Random random, double crowding = 1);
 
 }  // namespace backend

@@ -105,10 +105,10 @@ Image Render(const Scene& scene, int left, int top, int width, int height) {
             PaintObject(cr, object);
         }
     }
-    paint::Vignette(cr, scene.theme->vignette);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     cairo_surface_destroy(surface);
+    paint::Finish(image, left, top, scene.theme->vignette);
     return image;
 }
 
@@ -123,13 +123,6 @@ Box BoundsOf(const Placed& object) {
     // A pixel of slack for the smoothing filter's reach.
     return {object.x - halfWide - 2, object.baseline - object.height - 2, object.x + halfWide + 2,
             object.baseline + below + 2};
-}
-
-void PaintScene(cairo_t* cr, const Scene& scene) {
-    Random random(scene.scenerySeed);
-    scene.theme->paintScenery(cr, random);
-    for (const auto& object : scene.objects) PaintObject(cr, object);
-    paint::Vignette(cr, scene.theme->vignette);
 }
 
 void PrepareScenery(Scene& scene) {
