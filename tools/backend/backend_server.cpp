@@ -102,6 +102,11 @@ void BackendServer::AnswerGet(const httplib::Request& request, httplib::Response
         response.set_content("No such object\n", "text/plain");
         return;
     }
+    if (!object->complete) {
+        response.status = 500;
+        response.set_content("The level could not be drawn\n", "text/plain");
+        return;
+    }
     response.status = 200;
     response.set_content(reinterpret_cast<const char*>(object->body.data()), object->body.size(),
                          object->contentType.c_str());

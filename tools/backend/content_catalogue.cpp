@@ -60,7 +60,11 @@ std::optional<ContentObject> Bundle(LevelFamily family, std::string_view name, i
     LevelRef level{family, std::string(name.substr(0, name.size() - kBundleExtension.size()))};
     auto spec = SpecOf(level, mainLevels);
     if (!spec) return std::nullopt;
-    return ContentObject{BundleOf(level, MakeLevel(*spec)), "application/zip"};
+    Level made = MakeLevel(*spec);
+    if (static_cast<int>(made.points.size()) != spec->differences) {
+        return ContentObject{{}, "", false};
+    }
+    return ContentObject{BundleOf(level, made), "application/zip"};
 }
 
 std::string Page(std::string_view name) {

@@ -20,6 +20,9 @@ namespace backend {
 struct ContentObject {
     Bytes body;
     std::string contentType;
+    // False for a level that could not be drawn fairly with all its differences: a short
+    // level must not pass for a whole one.
+    bool complete = true;
 };
 
 // Keys outside the content folder, beside it on the same host.

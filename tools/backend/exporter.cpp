@@ -26,11 +26,12 @@ bool ExportCatalogue(const ContentCatalogue& catalogue, const ExportOptions& opt
         for (size_t i = next++; i < keys.size(); i = next++) {
             auto object = catalogue.Find(keys[i]);
             std::string problem =
-                object ? WriteFileAtomically(
-                             FileOfKey(options.folder, keys[i]),
-                             std::string_view(reinterpret_cast<const char*>(object->body.data()),
-                                              object->body.size()))
-                       : fmt::format("nothing to write for {}", keys[i]);
+                object && !object->complete ? fmt::format("{} could not be drawn", keys[i])
+                : object                    ? WriteFileAtomically(
+                               FileOfKey(options.folder, keys[i]),
+                               std::string_view(reinterpret_cast<const char*>(object->body.data()),
+                                                                   object->body.size()))
+                         : fmt::format("nothing to write for {}", keys[i]);
             if (!problem.empty()) {
                 std::lock_guard lock(reportMutex);
                 if (failed++ == 0) firstProblem = problem;

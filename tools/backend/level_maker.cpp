@@ -143,7 +143,7 @@ Level MakeLevel(const LevelSpec& spec) {
     const Theme& theme = themes[static_cast<size_t>(spec.theme) % themes.size()];
     Random random(spec.seed);
     Level best;
-    for (int attempt = 0; attempt < 8; ++attempt) {
+    for (int attempt = 0; attempt < 12; ++attempt) {
         Random composing = random.Fork("scene");
         Random changing = random.Fork("changes");
         // Each new try packs the scene a little fuller, which leaves more room for changes.

@@ -31,6 +31,8 @@ struct Level {
     std::vector<DifferenceKind> kinds;  // one for each point
 };
 
+// A level with fewer points than asked for, when no fair one was found, which callers must
+// not pass off as whole.
 Level MakeLevel(const LevelSpec& spec);
 
 }  // namespace backend

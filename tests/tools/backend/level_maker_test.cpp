@@ -77,6 +77,14 @@ TEST(LevelMaker, DifferenceCountsFollowTheFamily) {
               SpecOf({LevelFamily::Daily, "daily_20260102_1"}, 1000)->theme);
 }
 
+TEST(LevelMaker, EveryBonusLevelOfAYearFindsRoomForFifteen) {
+    for (int month = 1; month <= 12; ++month) {
+        auto spec = SpecOf({LevelFamily::Bonus, std::to_string(202700 + month)}, 1000);
+        Level level = MakeLevel(*spec);
+        EXPECT_EQ(level.points.size(), 15u) << level.theme << " in month " << month;
+    }
+}
+
 TEST(LevelMaker, BonusLevelsHoldFifteenDifferencesInTheirBundle) {
     LevelRef level{LevelFamily::Bonus, "202402"};
     Level made = MakeLevel(*SpecOf(level, 1000));
