@@ -6,11 +6,27 @@
 #include <nlohmann/json.hpp>
 
 #include "bundle_test_support.h"
+#include "emoji_atlas.h"
 #include "level_bundles.h"
 #include "theme.h"
 
 namespace backend {
 namespace {
+
+TEST(LevelMaker, EveryThemeHasFiftyObjectsTheFontDraws) {
+    for (const auto& theme : Themes()) {
+        std::set<char32_t> drawn;
+        for (const auto& zone : theme.zones) {
+            for (const auto& prop : zone.props) {
+                EXPECT_TRUE(EmojiAtlas::Shared().Find(prop.emoji))
+                    << theme.name << " has no glyph for U+" << std::hex
+                    << static_cast<unsigned>(prop.emoji);
+                drawn.insert(prop.emoji);
+            }
+        }
+        EXPECT_GE(drawn.size(), 50u) << theme.name;
+    }
+}
 
 TEST(LevelMaker, EveryThemeMakesFairLevelsAlsoAfterPictureCoding) {
     std::set<DifferenceKind> kinds;
