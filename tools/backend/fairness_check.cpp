@@ -8,10 +8,6 @@
 namespace backend {
 namespace {
 
-bool Overlap(const PixelSquare& a, const PixelSquare& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 int ChannelStep(uint32_t a, uint32_t b) {
     int most = 0;
     for (int shift = 0; shift < 32; shift += 8) {
@@ -23,6 +19,10 @@ int ChannelStep(uint32_t a, uint32_t b) {
 }
 
 }  // namespace
+
+bool Overlaps(const PixelSquare& a, const PixelSquare& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 PixelSquare SquareOf(const DifferencePoint& point) {
     int cx = static_cast<int>(std::lround(point.x * kPixelsPerUnit));
@@ -63,7 +63,7 @@ std::vector<std::string> CheckFairness(const Image& a, const Image& b,
                                            points[i].id, points[i].x, points[i].y));
         }
         for (size_t j = i + 1; j < squares.size(); ++j) {
-            if (Overlap(s, squares[j])) {
+            if (Overlaps(s, squares[j])) {
                 problems.push_back(
                     fmt::format("differences {} and {} overlap", points[i].id, points[j].id));
             }

@@ -31,6 +31,7 @@ inline constexpr double kVisibleShare = 0.015;
 inline constexpr int kVisibleGreyStep = 24;
 
 PixelSquare SquareOf(const DifferencePoint& point);
+bool Overlaps(const PixelSquare& a, const PixelSquare& b);
 DifferencePoint PointAt(int id, double centreX, double centreY);
 
 // The pixels of the square that differ by more than kVisibleGreyStep in grey.

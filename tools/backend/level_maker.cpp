@@ -16,10 +16,6 @@ namespace {
 // the neighbouring squares and the rest of the picture untouched after encoding.
 constexpr int kBlockMargin = 8;
 
-struct Accepted {
-    PixelSquare square;
-};
-
 bool Apply(DifferenceKind kind, const Theme& theme, double difficulty, Random& random,
            Placed& object) {
     switch (kind) {
@@ -70,14 +66,10 @@ PixelSquare Clip(const Box& box) {
             std::min(kPictureHeight, static_cast<int>(std::ceil(box.bottom)))};
 }
 
-bool Overlaps(const PixelSquare& a, const PixelSquare& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-
 // Tries one change of one object; on success answers its square and applies it to `target`.
 std::optional<PixelSquare> TryChange(const Scene& base, Scene& target, size_t index,
                                      DifferenceKind kind, double difficulty, Random& random,
-                                     const std::vector<Accepted>& accepted) {
+                                     const std::vector<PixelSquare>& accepted) {
     Placed changed = base.objects[index];
     if (!Apply(kind, *base.theme, difficulty, random, changed)) return std::nullopt;
     Box before = BoundsOf(base.objects[index]), after = BoundsOf(changed);
@@ -91,7 +83,7 @@ std::optional<PixelSquare> TryChange(const Scene& base, Scene& target, size_t in
     // A change that reaches into a square already taken can only be unfair; drawing it would
     // be wasted.
     for (const auto& other : accepted) {
-        if (Overlaps(region, other.square)) return std::nullopt;
+        if (Overlaps(region, other)) return std::nullopt;
     }
     Scene trial = base;
     trial.objects[index] = changed;
@@ -118,9 +110,8 @@ std::optional<PixelSquare> TryChange(const Scene& base, Scene& target, size_t in
     for (int x : {(xLow + xHigh) / 2, xLow, xHigh}) {
         for (int y : {(yLow + yHigh) / 2, yLow, yHigh}) {
             PixelSquare square = {x, y, x + kSquarePixels, y + kSquarePixels};
-            if (std::none_of(accepted.begin(), accepted.end(), [&](const Accepted& other) {
-                    return Overlaps(square, other.square);
-                })) {
+            if (std::none_of(accepted.begin(), accepted.end(),
+                             [&](const PixelSquare& other) { return Overlaps(square, other); })) {
                 free = square;
                 break;
             }
@@ -162,7 +153,7 @@ Level MakeLevel(const LevelSpec& spec) {
 
         Level level;
         level.theme = theme.name;
-        std::vector<Accepted> accepted;
+        std::vector<PixelSquare> accepted;
         for (size_t index : order) {
             if (static_cast<int>(accepted.size()) == spec.differences) break;
             // The kind the difficulty favours first, then the others, so that no fair change
@@ -175,7 +166,7 @@ Level MakeLevel(const LevelSpec& spec) {
                 auto square =
                     TryChange(base, target, index, kind, spec.difficulty, changing, accepted);
                 if (!square) continue;
-                accepted.push_back({*square});
+                accepted.push_back(*square);
                 level.kinds.push_back(kind);
                 int id = static_cast<int>(accepted.size());
                 level.points.push_back(PointAt(id, (square->left + square->right) / 2.0,
@@ -198,7 +189,8 @@ Level MakeLevel(const LevelSpec& spec) {
         std::fprintf(stderr, "harrowmere-backend: redrawing an unfair %s level: %s\n",
                      theme.name.c_str(), problems.front().c_str());
     }
-    // Not reached with the themes as they are; a short level is still better than none.
+    // Not met in practice with the themes as they are. The short level goes back so that the
+    // caller can tell, and refuse it.
     std::fprintf(stderr, "harrowmere-backend: a %s level has only %zu of %d differences\n",
                  theme.name.c_str(), best.points.size(), spec.differences);
     if (best.up.pixels.empty()) {
