@@ -18,6 +18,17 @@
 #include "file_output.h"
 #include "game_settings.h"
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+// Cairo recycles its patterns through lock-free pools whose atomics the thread checker cannot
+// see, being outside the checked code; each picture is drawn on its own context, which Cairo
+// supports from any thread.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libcairo.so.2\n";
+}
+#endif
+#endif
+
 namespace {
 
 using namespace backend;
