@@ -7,8 +7,10 @@
 namespace backend {
 namespace {
 
-// 2024-01-01 12:00 UTC: noon keeps the date the same whatever the local time zone.
-constexpr time_t kEntryTime = 1704110400;
+// 2024-01-01 12:00 as the archive's own date and time fields, set directly: a time given as
+// seconds would be turned into local time, and a bundle made in another time zone would differ.
+constexpr zip_uint16_t kEntryDate = ((2024 - 1980) << 9) | (1 << 5) | 1;
+constexpr zip_uint16_t kEntryTime = 12 << 11;
 
 Bytes ReadAll(zip_source_t* source) {
     Bytes bytes;
@@ -47,7 +49,7 @@ Bytes WriteBundle(const std::vector<BundleEntry>& entries) {
             break;
         }
         zip_set_file_compression(archive, index, entry.compress ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 9);
-        zip_file_set_mtime(archive, index, kEntryTime, 0);
+        zip_file_set_dostime(archive, index, kEntryTime, kEntryDate, 0);
     }
     if (!ok || zip_close(archive) != 0) {
         zip_discard(archive);
