@@ -17,8 +17,9 @@ constexpr std::string_view kBonusFolder = "Glimmora/BonusAndroid/";
 constexpr std::string_view kQuestFolder = "Glimmora/DailyQuestAndroid/";
 constexpr std::string_view kBundleExtension = ".corvane3d";
 
-constexpr std::array<std::string_view, 6> kPages = {"terms",   "terms_jp",   "terms_ko",
-                                                    "privacy", "privacy_jp", "privacy_ko"};
+// The terms and privacy pages in each language they exist in, and the game's store page.
+constexpr std::array<std::string_view, 7> kPages = {
+    "terms", "terms_jp", "terms_ko", "privacy", "privacy_jp", "privacy_ko", "store"};
 
 ContentObject Text(const std::string& text, std::string type) {
     return {Bytes(text.begin(), text.end()), std::move(type)};
@@ -68,11 +69,17 @@ std::optional<ContentObject> Bundle(LevelFamily family, std::string_view name, i
 }
 
 std::string Page(std::string_view name) {
-    bool terms = StartsWith(name, "terms");
-    std::string title = terms ? "Terms of use" : "Privacy policy";
-    std::string body = terms ? "These terms are a placeholder served by the local backend."
-                             : "This policy is a placeholder served by the local backend. "
-                               "Nothing you do in the game leaves this computer.";
+    std::string title = "Privacy policy";
+    std::string body =
+        "This policy is a placeholder served by the local backend. Nothing you do in the game "
+        "leaves this computer.";
+    if (StartsWith(name, "terms")) {
+        title = "Terms of use";
+        body = "These terms are a placeholder served by the local backend.";
+    } else if (name == "store") {
+        title = "Harrowmere";
+        body = "The store page is a placeholder served by the local backend.";
+    }
     return fmt::format(
         "<!doctype html>\n<html><head><meta charset=\"utf-8\"><title>Harrowmere: {0}</title>"
         "</head>\n<body style=\"background:#fbf3e4;color:#1f4f55;font-family:sans-serif;"

@@ -14,7 +14,8 @@ nlohmann::ordered_json GameSettings(const std::string& baseUrl, const std::strin
             {"probe_url", probe},
             {"probe_url_fa", probe},
             {"probe_url_zh", probe},
-            {"site_url", baseUrl + std::string(kSiteFolder)}};
+            {"site_url", baseUrl + std::string(kSiteFolder)},
+            {"store_url", baseUrl + std::string(kSiteFolder) + "store/"}};
 }
 
 }  // namespace backend

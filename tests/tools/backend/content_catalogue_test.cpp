@@ -102,7 +102,7 @@ TEST_F(ContentCatalogueTest, ServesTheConfigurationsThePagesAndTheProbe) {
     EXPECT_TRUE(goodDay);
 
     for (const char* page : {"site/terms/", "site/privacy/", "site/terms_jp/", "site/terms_ko/",
-                             "site/privacy_jp/", "site/privacy_ko/"}) {
+                             "site/privacy_jp/", "site/privacy_ko/", "site/store/"}) {
         auto found = catalogue.Find(page);
         ASSERT_TRUE(found) << page;
         EXPECT_NE(found->contentType.find("text/html"), std::string::npos);
@@ -142,8 +142,8 @@ TEST(ContentCatalogue, FollowsTheNamesOfAGivenRemoteConfiguration) {
 TEST(ContentCatalogue, ListsEveryKeyOfTheMonthsAskedFor) {
     ContentCatalogue catalogue(DefaultRemoteConfig(), 3);
     auto keys = catalogue.Keys(2, date::year{2024} / date::March);
-    // 10 fixed keys, February (29 days) and March (31) with a bonus level each, 3 levels.
-    EXPECT_EQ(keys.size(), 10u + (1 + 1 + 29 * 3) + (1 + 1 + 31 * 3) + 3);
+    // 11 fixed keys, February (29 days) and March (31) with a bonus level each, 3 levels.
+    EXPECT_EQ(keys.size(), 11u + (1 + 1 + 29 * 3) + (1 + 1 + 31 * 3) + 3);
     std::set<std::string> distinct(keys.begin(), keys.end());
     EXPECT_EQ(distinct.size(), keys.size());
     // Drawing every bundle would take long; the other keys and a bundle of each family do.
