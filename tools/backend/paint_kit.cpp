@@ -96,6 +96,22 @@ void Cloud(cairo_t* cr, double x, double y, double size, double alpha) {
     cairo_restore(cr);
 }
 
+void GrassTufts(cairo_t* cr, Random& random, double y0, double y1, Colour c, int count) {
+    cairo_set_line_width(cr, 2.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < count; ++i) {
+        double x = random.Between(0, kPictureWidth), y = random.Between(y0, y1);
+        double s = 0.4 + 0.6 * (y - y0) / (y1 - y0);
+        for (int blade = -1; blade <= 1; ++blade) {
+            cairo_move_to(cr, x + blade * 3 * s, y);
+            cairo_curve_to(cr, x + blade * 4 * s, y - 8 * s, x + blade * 7 * s, y - 12 * s,
+                           x + blade * 9 * s, y - 16 * s);
+        }
+        SetColour(cr, c);
+        cairo_stroke(cr);
+    }
+}
+
 void Stars(cairo_t* cr, Random& random, int count, double y0, double y1, double alpha) {
     for (int i = 0; i < count; ++i) {
         double x = random.Between(0, kPictureWidth), y = random.Between(y0, y1);

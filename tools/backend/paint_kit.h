@@ -35,6 +35,8 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r);
 void Hills(cairo_t* cr, Random& random, double y, double amplitude, Colour top, Colour bottom,
            double waves = 2.5);
 void Cloud(cairo_t* cr, double x, double y, double size, double alpha = 0.95);
+// Tufts of grass scattered between y0 and y1, larger towards the viewer.
+void GrassTufts(cairo_t* cr, Random& random, double y0, double y1, Colour c, int count);
 void Stars(cairo_t* cr, Random& random, int count, double y0, double y1, double alpha);
 }  // namespace backend::paint
 

@@ -49,7 +49,7 @@ fs::path TemporaryFolder(const char* name) {
     return folder;
 }
 
-TEST(Program, AnswersABadCommandLineWithOneLine) {
+TEST(BackendProgram, AnswersABadCommandLineWithOneLine) {
     for (const char* arguments : {"serve --port 70000", "serve --colour", "export", "fly",
                                   "export /tmp/x --levels zero", ""}) {
         Outcome run = RunProgram(arguments);
@@ -71,7 +71,7 @@ TEST(Program, AnswersABadCommandLineWithOneLine) {
     fs::remove_all(folder);
 }
 
-TEST(Program, WritesTheSettingsOnceItListensAndStopsOnTerm) {
+TEST(BackendProgram, WritesTheSettingsOnceItListensAndStopsOnTerm) {
     fs::path folder = TemporaryFolder("backend_serve");
     fs::path settings = folder / "settings.json";
     std::ofstream(folder / "config.json") << R"({"main_level_timer": 45})";
@@ -123,7 +123,7 @@ TEST(Program, WritesTheSettingsOnceItListensAndStopsOnTerm) {
     fs::remove_all(folder);
 }
 
-TEST(Program, ExportsTheContentAsFiles) {
+TEST(BackendProgram, ExportsTheContentAsFiles) {
     fs::path folder = TemporaryFolder("backend_export");
     Outcome run = RunProgram(fmt::format("export {} --levels 2 --months 1", folder.string()));
     ASSERT_EQ(run.status, 0) << run.output;
