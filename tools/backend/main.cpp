@@ -77,7 +77,13 @@ int Serve(int port, const std::string& remoteConfigPath, const std::string& even
 
     ContentCatalogue catalogue(std::move(config));
     std::optional<std::filesystem::path> events;
-    if (!eventsPath.empty()) events = eventsPath;
+    if (!eventsPath.empty()) {
+        // Better refused now than every batch refused later.
+        if (!std::ofstream(eventsPath, std::ios::app)) {
+            return Fail(fmt::format("cannot write the events file {}", eventsPath));
+        }
+        events = eventsPath;
+    }
     std::string token = MakeToken();
     BackendServer server(catalogue, token, events);
     auto bound = server.Bind(port);

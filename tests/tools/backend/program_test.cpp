@@ -64,10 +64,23 @@ TEST(BackendProgram, AnswersABadCommandLineWithOneLine) {
     }
     fs::path folder = TemporaryFolder("backend_bad_config");
     std::ofstream(folder / "config.json") << "[1, 2]";
-    Outcome run =
-        RunProgram(fmt::format("serve --remote-config {}", (folder / "config.json").string()));
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.output.find("not a JSON object"), std::string::npos) << run.output;
+    struct Case {
+        std::string arguments, expected;
+    };
+    const Case files[] = {
+        {fmt::format("serve --remote-config {}", (folder / "config.json").string()),
+         "not a JSON object"},
+        {fmt::format("serve --remote-config {}", (folder / "missing.json").string()),
+         "cannot read"},
+        {fmt::format("serve --events {}", (folder / "no" / "such" / "events.jsonl").string()),
+         "cannot write the events file"},
+    };
+    for (const auto& c : files) {
+        Outcome run = RunProgram(c.arguments);
+        EXPECT_NE(run.status, 0) << c.arguments;
+        EXPECT_NE(run.output.find(c.expected), std::string::npos) << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
     fs::remove_all(folder);
 }
 
