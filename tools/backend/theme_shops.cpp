@@ -110,6 +110,44 @@ void Stall(cairo_t* cr, double left, double right, Colour a, Colour b, Colour cl
                  {{0, Hex(0x3a2410, 0.3)}, {1, Hex(0x3a2410, 0)}});
 }
 
+// The windows of one house front: arched or with shutters, some with a box of flowers.
+void Window(cairo_t* cr, Random& random, double x, double w, double top) {
+    static const unsigned shutters[] = {0x2f7d7a, 0x6d8f4e, 0x9a5a3c, 0x3f5f8a};
+    static const unsigned flowers[] = {0xe05a6a, 0xf2c14e, 0xf29bb8, 0xffffff};
+    bool arched = random.Chance(0.5);
+    Colour shutter = Hex(shutters[random.Below(4)]);
+    for (double wy = top + 30; wy < H * 0.45; wy += 80) {
+        for (double wx = x + 26; wx + 40 < x + w; wx += 66) {
+            if (arched) {
+                RoundedRect(cr, wx, wy, 36, 50, 14);
+            } else {
+                cairo_rectangle(cr, wx + 3, wy + 4, 30, 44);
+            }
+            SetColour(cr, Hex(0x5c7d9c));
+            cairo_fill_preserve(cr);
+            cairo_set_line_width(cr, 4);
+            SetColour(cr, Hex(0xfaf4e8));
+            cairo_stroke(cr);
+            if (!arched) {
+                cairo_rectangle(cr, wx - 9, wy + 4, 10, 44);
+                cairo_rectangle(cr, wx + 35, wy + 4, 10, 44);
+                SetColour(cr, shutter);
+                cairo_fill(cr);
+            }
+            if (random.Chance(0.3)) {
+                for (int i = 0; i < 5; ++i) {
+                    cairo_arc(cr, wx + 4 + i * 7, wy + 50, 4, 0, 2 * M_PI);
+                    SetColour(cr, Hex(flowers[random.Below(4)]));
+                    cairo_fill(cr);
+                }
+                RoundedRect(cr, wx - 2, wy + 51, 40, 9, 2);
+                SetColour(cr, Hex(0x7a4a2a));
+                cairo_fill(cr);
+            }
+        }
+    }
+}
+
 void PaintMarket(cairo_t* cr, Random& random) {
     cairo_rectangle(cr, 0, 0, W, H * 0.3);
     FillVertical(cr, 0, H * 0.3, {{0, Hex(0x93cdee)}, {1, Hex(0xeaf5f1)}});
@@ -122,16 +160,7 @@ void PaintMarket(cairo_t* cr, Random& random) {
         cairo_rectangle(cr, x - 6, top - 10, w + 12, 12);
         SetColour(cr, Hex(0x7b5a48));
         cairo_fill(cr);
-        for (double wy = top + 30; wy < H * 0.45; wy += 80) {
-            for (double wx = x + 26; wx + 40 < x + w; wx += 66) {
-                RoundedRect(cr, wx, wy, 36, 50, 14);
-                SetColour(cr, Hex(0x5c7d9c));
-                cairo_fill_preserve(cr);
-                cairo_set_line_width(cr, 4);
-                SetColour(cr, Hex(0xfaf4e8));
-                cairo_stroke(cr);
-            }
-        }
+        Window(cr, random, x, w, top);
         x += w;
     }
     cairo_rectangle(cr, 0, H * 0.54, W, H * 0.46);
