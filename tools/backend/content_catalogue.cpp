@@ -36,21 +36,26 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
+// A whole decimal number without a sign or a leading zero.
+std::optional<int> Decimal(std::string_view text) {
+    int value = 0;
+    if (text.empty() || text.size() > 9 || text[0] == '0') return std::nullopt;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 // "2024-3.json" and no other spelling of that month.
 std::optional<date::year_month> ParseMonthFile(std::string_view name) {
     if (name.size() < 11 || name.substr(name.size() - 5) != ".json" || name[4] != '-') {
         return std::nullopt;
     }
-    std::string_view monthText = name.substr(5, name.size() - 10);
-    int year = 0, month = 0;
-    auto y = std::from_chars(name.data(), name.data() + 4, year);
-    auto m = std::from_chars(monthText.data(), monthText.data() + monthText.size(), month);
-    if (y.ptr != name.data() + 4 || m.ptr != monthText.data() + monthText.size() ||
-        monthText.empty() || monthText[0] == '0' || year < 2000 || year > 2199 || month < 1 ||
-        month > 12) {
+    auto year = Decimal(name.substr(0, 4));
+    auto month = Decimal(name.substr(5, name.size() - 10));
+    if (!year || !month || *year < 2000 || *year > 2199 || *month < 1 || *month > 12) {
         return std::nullopt;
     }
-    return date::year{year} / date::month{static_cast<unsigned>(month)};
+    return date::year{*year} / date::month{static_cast<unsigned>(*month)};
 }
 
 std::optional<ContentObject> Bundle(LevelFamily family, std::string_view name, int mainLevels) {

@@ -43,6 +43,7 @@ bool ExportCatalogue(const ContentCatalogue& catalogue, const ExportOptions& opt
         options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
     auto started = std::chrono::steady_clock::now();
     std::vector<std::thread> pool;
+    pool.reserve(count);
     for (unsigned t = 0; t < count; ++t) pool.emplace_back(work);
     auto report = [&] {
         double seconds =

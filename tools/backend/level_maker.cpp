@@ -54,7 +54,8 @@ DifferenceKind PickKind(double d, Random& random) {
     for (double w : weights) total += w;
     double pick = random.Unit() * total;
     for (int i = 0; i < 5; ++i) {
-        if ((pick -= weights[i]) < 0) return static_cast<DifferenceKind>(i);
+        pick -= weights[i];
+        if (pick < 0) return static_cast<DifferenceKind>(i);
     }
     return DifferenceKind::Recoloured;
 }

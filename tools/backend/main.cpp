@@ -11,6 +11,7 @@
 #include <date/date.h>
 #include <fmt/format.h>
 #include <pthread.h>
+#include <unistd.h>
 
 #include "backend_server.h"
 #include "content_catalogue.h"
@@ -100,8 +101,9 @@ int Serve(int port, const std::string& remoteConfigPath, const std::string& even
         server.Stop();
     });
     server.Run();
-    // Run() also ends on its own when listening fails; wake the stopper in that case.
-    pthread_kill(stopper.native_handle(), SIGTERM);
+    // Run() also ends on its own when listening fails; wake the stopper in that case. Every
+    // thread blocks the signal, so it reaches the stopper's wait and nothing else.
+    kill(getpid(), SIGTERM);
     stopper.join();
     return 0;
 }

@@ -93,6 +93,7 @@ Scene ComposeScene(const Theme& theme, Random random, double crowding) {
         return a < b;
     });
     std::vector<Placed> sorted;
+    sorted.reserve(order.size());
     for (size_t i : order) sorted.push_back(scene.objects[i]);
     scene.objects = std::move(sorted);
     return scene;
