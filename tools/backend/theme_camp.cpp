@@ -63,6 +63,14 @@ void PaintCamp(cairo_t* cr, Random& random) {
         cairo_stroke(cr);
     }
     Glow(cr, W * 0.66, H * 0.88, 300, Hex(0xffb347, 0.3));
+    // Fireflies over the grass and the water.
+    for (int i = 0; i < 26; ++i) {
+        double x = random.Between(0, W), y = random.Between(H * 0.5, H * 0.9);
+        Glow(cr, x, y, random.Between(7, 13), Hex(0xfff3a0, 0.8));
+        cairo_arc(cr, x, y, 1.6, 0, 2 * M_PI);
+        SetColour(cr, Hex(0xfffbe0));
+        cairo_fill(cr);
+    }
     GrassTufts(cr, random, H * 0.7, H, Hex(0x2f5421, 0.6), 80);
 }
 

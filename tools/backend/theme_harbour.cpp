@@ -60,6 +60,19 @@ void PaintHarbour(cairo_t* cr, Random& random) {
         Cloud(cr, random.Between(80, W - 80), random.Between(H * 0.06, H * 0.24),
               random.Between(30, 52));
     }
+    // Gulls far off, a stroke of two wings each.
+    cairo_set_line_width(cr, 2.5);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 7; ++i) {
+        double x = random.Between(W * 0.3, W * 0.8), y = random.Between(H * 0.08, H * 0.3);
+        double span = random.Between(8, 16);
+        cairo_move_to(cr, x - span, y - span * 0.3);
+        cairo_curve_to(cr, x - span * 0.5, y - span * 0.7, x - span * 0.2, y - span * 0.4, x, y);
+        cairo_curve_to(cr, x + span * 0.2, y - span * 0.4, x + span * 0.5, y - span * 0.7, x + span,
+                       y - span * 0.3);
+        SetColour(cr, Hex(0x4d5b6e, 0.7));
+        cairo_stroke(cr);
+    }
     // A headland with a little town on it.
     cairo_move_to(cr, 0, H * 0.47);
     cairo_curve_to(cr, 0, H * 0.3, W * 0.25, H * 0.33, W * 0.42, H * 0.47);

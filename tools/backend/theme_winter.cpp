@@ -23,6 +23,14 @@ void Cottage(cairo_t* cr, Random& random, double x, double base, double w) {
     cairo_rectangle(cr, x + w * 0.7, base - h - w * 0.55, w * 0.14, w * 0.4);
     SetColour(cr, Hex(0x6b4a3a));
     cairo_fill(cr);
+    // Smoke from the chimney, drifting and thinning as it rises.
+    double drift = random.Between(0.4, 1.0);
+    for (int puff = 0; puff < 4; ++puff) {
+        cairo_arc(cr, x + w * 0.77 + puff * w * 0.12 * drift, base - h - w * (0.62 + puff * 0.2),
+                  w * (0.07 + puff * 0.025), 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0.93, 0.93, 0.97, 0.55 - puff * 0.12);
+        cairo_fill(cr);
+    }
     cairo_move_to(cr, x - w * 0.12, base - h);
     cairo_line_to(cr, x + w / 2, base - h - w * 0.5);
     cairo_line_to(cr, x + w * 1.12, base - h);
