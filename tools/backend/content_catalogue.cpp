@@ -64,10 +64,10 @@ std::optional<ContentObject> Bundle(LevelFamily family, std::string_view name, i
         return std::nullopt;
     }
     LevelRef level{family, std::string(name.substr(0, name.size() - kBundleExtension.size()))};
-    auto spec = SpecOf(level, mainLevels);
-    if (!spec) return std::nullopt;
-    Level made = MakeLevel(*spec);
-    if (static_cast<int>(made.points.size()) != spec->differences) {
+    auto plan = PlanOf(level, mainLevels);
+    if (!plan) return std::nullopt;
+    Level made = MakeLevel(*plan);
+    if (static_cast<int>(made.points.size()) != plan->differences) {
         return ContentObject{{}, "", false};
     }
     return ContentObject{BundleOf(level, made), "application/zip"};

@@ -28,21 +28,21 @@ int ThemeCount() {
     return static_cast<int>(Themes().size());
 }
 
-std::optional<LevelSpec> MainSpec(std::string_view path, int mainLevels) {
+std::optional<LevelPlan> MainPlan(std::string_view path, int mainLevels) {
     auto number = Number(path);
     if (!number || *number < 1 || *number > mainLevels) return std::nullopt;
     int n = *number;
-    LevelSpec spec;
-    spec.seed = SeedOf(fmt::format("main/{}", n));
-    spec.theme = (n - 1) % ThemeCount();
+    LevelPlan plan;
+    plan.seed = SeedOf(fmt::format("main/{}", n));
+    plan.theme = (n - 1) % ThemeCount();
     // Five big, plain changes to learn on, then more and subtler ones up to level 40.
-    spec.differences = n == 1 ? 5 : n <= 3 ? 6 : n <= 6 ? 7 : n <= 10 ? 8 : n <= 20 ? 9 : 10;
-    if (n > 20) spec.differences = 9 + static_cast<int>(spec.seed % 2);
-    spec.difficulty = std::min(1.0, (n - 1) / 40.0);
-    return spec;
+    plan.differences = n == 1 ? 5 : n <= 3 ? 6 : n <= 6 ? 7 : n <= 10 ? 8 : n <= 20 ? 9 : 10;
+    if (n > 20) plan.differences = 9 + static_cast<int>(plan.seed % 2);
+    plan.difficulty = std::min(1.0, (n - 1) / 40.0);
+    return plan;
 }
 
-std::optional<LevelSpec> DailySpec(std::string_view path) {
+std::optional<LevelPlan> DailyPlan(std::string_view path) {
     // daily_YYYYMMDD_S
     if (path.size() != 16 || path.substr(0, 6) != "daily_" || path[14] != '_') return std::nullopt;
     auto digits = path.substr(6, 8);
@@ -55,28 +55,28 @@ std::optional<LevelSpec> DailySpec(std::string_view path) {
     unsigned dayOfMonth = static_cast<unsigned>(std::stoi(std::string(digits.substr(6, 2))));
     date::year_month_day day{date::year{year}, date::month{month}, date::day{dayOfMonth}};
     if (stage < 1 || stage > 3 || !PlausibleYear(year) || !day.ok()) return std::nullopt;
-    LevelSpec spec;
-    spec.seed = SeedOf(fmt::format("daily/{}", path));
+    LevelPlan plan;
+    plan.seed = SeedOf(fmt::format("daily/{}", path));
     int ordinal = static_cast<int>(date::sys_days(day).time_since_epoch().count());
     // The three stages of a day, and one day to the next, never share a theme in a row.
-    spec.theme = ((ordinal * 3 + stage - 1) % ThemeCount() + ThemeCount()) % ThemeCount();
-    spec.differences = 7 + static_cast<int>(spec.seed % 4);
-    spec.difficulty = 0.35 + 0.15 * stage;
-    return spec;
+    plan.theme = ((ordinal * 3 + stage - 1) % ThemeCount() + ThemeCount()) % ThemeCount();
+    plan.differences = 7 + static_cast<int>(plan.seed % 4);
+    plan.difficulty = 0.35 + 0.15 * stage;
+    return plan;
 }
 
-std::optional<LevelSpec> BonusSpec(std::string_view path) {
+std::optional<LevelPlan> BonusPlan(std::string_view path) {
     auto id = Number(path);
     if (!id || *id < 200001 || *id > 219912 || *id % 100 < 1 || *id % 100 > 12) {
         return std::nullopt;
     }
-    LevelSpec spec;
-    spec.seed = SeedOf(fmt::format("bonus/{}", *id));
-    spec.theme = (*id / 100 * 12 + *id % 100) % ThemeCount();
-    spec.differences = 15;
-    spec.difficulty = 0.45;
-    spec.crowding = 1.6;
-    return spec;
+    LevelPlan plan;
+    plan.seed = SeedOf(fmt::format("bonus/{}", *id));
+    plan.theme = (*id / 100 * 12 + *id % 100) % ThemeCount();
+    plan.differences = 15;
+    plan.difficulty = 0.45;
+    plan.crowding = 1.6;
+    return plan;
 }
 
 }  // namespace
@@ -91,14 +91,14 @@ int BonusLevelId(date::year_month month) {
            static_cast<int>(static_cast<unsigned>(month.month()));
 }
 
-std::optional<LevelSpec> SpecOf(const LevelRef& level, int mainLevels) {
+std::optional<LevelPlan> PlanOf(const LevelRef& level, int mainLevels) {
     switch (level.family) {
         case LevelFamily::Main:
-            return MainSpec(level.path, mainLevels);
+            return MainPlan(level.path, mainLevels);
         case LevelFamily::Daily:
-            return DailySpec(level.path);
+            return DailyPlan(level.path);
         case LevelFamily::Bonus:
-            return BonusSpec(level.path);
+            return BonusPlan(level.path);
     }
     return std::nullopt;
 }

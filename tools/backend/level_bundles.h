@@ -31,9 +31,9 @@ std::string DailyStageId(date::year_month_day day, int stage);
 // The id of a month's bonus level: the year and the month as one number, 202401.
 int BonusLevelId(date::year_month month);
 
-// The spec of a level that exists, or none for a path of no level of its family.
+// The plan of a level that exists, or none for a path of no level of its family.
 // `mainLevels` bounds the main level numbers.
-std::optional<LevelSpec> SpecOf(const LevelRef& level, int mainLevels);
+std::optional<LevelPlan> PlanOf(const LevelRef& level, int mainLevels);
 
 AssetNames AssetNamesOf(const LevelRef& level);
 std::string PointsJson(const Level& level);

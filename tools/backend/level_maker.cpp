@@ -130,16 +130,16 @@ std::optional<PixelSquare> TryChange(const Scene& base, Scene& target, size_t in
 
 }  // namespace
 
-Level MakeLevel(const LevelSpec& spec) {
+Level MakeLevel(const LevelPlan& plan) {
     const auto& themes = Themes();
-    const Theme& theme = themes[static_cast<size_t>(spec.theme) % themes.size()];
-    Random random(spec.seed);
+    const Theme& theme = themes[static_cast<size_t>(plan.theme) % themes.size()];
+    Random random(plan.seed);
     Level best;
     for (int attempt = 0; attempt < 12; ++attempt) {
         Random composing = random.Fork("scene");
         Random changing = random.Fork("changes");
         // Each new try packs the scene a little fuller, which leaves more room for changes.
-        Scene base = ComposeScene(theme, composing, spec.crowding * (1 + 0.15 * attempt));
+        Scene base = ComposeScene(theme, composing, plan.crowding * (1 + 0.15 * attempt));
         PrepareScenery(base);
         Scene up = base, down = base;
         std::vector<size_t> order(base.objects.size());
@@ -147,7 +147,7 @@ Level MakeLevel(const LevelSpec& spec) {
         for (size_t i = 0; i < order.size(); ++i) {
             order[i] = i;
             // Easy levels change the big objects in front, hard ones the small ones behind.
-            keys[i] = changing.Unit() + (0.5 - spec.difficulty) * base.objects[i].height / 60;
+            keys[i] = changing.Unit() + (0.5 - plan.difficulty) * base.objects[i].height / 60;
         }
         std::sort(order.begin(), order.end(),
                   [&](size_t a, size_t b) { return keys[a] > keys[b]; });
@@ -156,16 +156,16 @@ Level MakeLevel(const LevelSpec& spec) {
         level.theme = theme.name;
         std::vector<PixelSquare> accepted;
         for (size_t index : order) {
-            if (static_cast<int>(accepted.size()) == spec.differences) break;
+            if (static_cast<int>(accepted.size()) == plan.differences) break;
             // The kind the difficulty favours first, then the others, so that no fair change
             // of a well-placed object is missed.
-            DifferenceKind first = PickKind(spec.difficulty, changing);
+            DifferenceKind first = PickKind(plan.difficulty, changing);
             for (int tries = 0; tries < 5; ++tries) {
                 DifferenceKind kind =
                     static_cast<DifferenceKind>((static_cast<int>(first) + tries) % 5);
                 Scene& target = changing.Chance(0.5) ? up : down;
                 auto square =
-                    TryChange(base, target, index, kind, spec.difficulty, changing, accepted);
+                    TryChange(base, target, index, kind, plan.difficulty, changing, accepted);
                 if (!square) continue;
                 accepted.push_back(*square);
                 level.kinds.push_back(kind);
@@ -175,7 +175,7 @@ Level MakeLevel(const LevelSpec& spec) {
                 break;
             }
         }
-        if (static_cast<int>(accepted.size()) < spec.differences) {
+        if (static_cast<int>(accepted.size()) < plan.differences) {
             if (level.points.size() > best.points.size()) {
                 level.up = RenderScene(up);
                 level.down = RenderScene(down);
@@ -193,7 +193,7 @@ Level MakeLevel(const LevelSpec& spec) {
     // Not met in practice with the themes as they are. The short level goes back so that the
     // caller can tell, and refuse it.
     std::fprintf(stderr, "harrowmere-backend: a %s level has only %zu of %d differences\n",
-                 theme.name.c_str(), best.points.size(), spec.differences);
+                 theme.name.c_str(), best.points.size(), plan.differences);
     if (best.up.pixels.empty()) {
         best.up = Image(kPictureWidth, kPictureHeight);
         best.down = best.up;

@@ -2,7 +2,7 @@
 
 // The level generator: composes a scene of a theme, then changes objects one at a time,
 // keeping a change only when the rendered pixels show it is fair (inside its own square, clear
-// of the others, visible in brightness). The same spec always makes the same level.
+// of the others, visible in brightness). The same plan always makes the same level.
 
 #include <cstdint>
 #include <string>
@@ -15,7 +15,7 @@ namespace backend {
 
 enum class DifferenceKind { Removed, Swapped, Mirrored, Resized, Recoloured };
 
-struct LevelSpec {
+struct LevelPlan {
     int theme = 0;  // index into Themes()
     int differences = 5;
     double difficulty = 0;  // 0 for big, plain changes; 1 for small, subtle ones
@@ -33,6 +33,6 @@ struct Level {
 
 // A level with fewer points than asked for, when no fair one was found, which callers must
 // not pass off as whole.
-Level MakeLevel(const LevelSpec& spec);
+Level MakeLevel(const LevelPlan& plan);
 
 }  // namespace backend

@@ -32,11 +32,11 @@ TEST(LevelMaker, EveryThemeMakesFairLevelsAlsoAfterPictureCoding) {
     std::set<DifferenceKind> kinds;
     for (int theme = 0; theme < static_cast<int>(Themes().size()); ++theme) {
         for (double difficulty : {0.0, 1.0}) {
-            LevelSpec spec{.theme = theme,
+            LevelPlan plan{.theme = theme,
                            .differences = 10,
                            .difficulty = difficulty,
                            .seed = SeedOf("fair") + static_cast<uint64_t>(theme)};
-            Level level = MakeLevel(spec);
+            Level level = MakeLevel(plan);
             SCOPED_TRACE(level.theme + (difficulty > 0 ? ", hard" : ", easy"));
             ASSERT_EQ(level.points.size(), 10u);
             auto problems = CheckFairness(level.up, level.down, level.points);
@@ -52,16 +52,16 @@ TEST(LevelMaker, EveryThemeMakesFairLevelsAlsoAfterPictureCoding) {
     EXPECT_EQ(kinds.size(), 5u) << "some kind of difference is never made";
 }
 
-TEST(LevelMaker, TheSameSpecMakesTheSameBundle) {
+TEST(LevelMaker, TheSamePlanMakesTheSameBundle) {
     LevelRef level{LevelFamily::Daily, "daily_20240229_3"};
-    auto spec = SpecOf(level, 1000);
-    ASSERT_TRUE(spec);
-    Bytes first = BundleOf(level, MakeLevel(*spec));
-    Bytes second = BundleOf(level, MakeLevel(*spec));
+    auto plan = PlanOf(level, 1000);
+    ASSERT_TRUE(plan);
+    Bytes first = BundleOf(level, MakeLevel(*plan));
+    Bytes second = BundleOf(level, MakeLevel(*plan));
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, second);
     LevelRef next{LevelFamily::Daily, "daily_20240229_2"};
-    EXPECT_NE(BundleOf(next, MakeLevel(*SpecOf(next, 1000))), first);
+    EXPECT_NE(BundleOf(next, MakeLevel(*PlanOf(next, 1000))), first);
 }
 
 TEST(LevelMaker, DifferenceCountsFollowTheFamily) {
@@ -79,31 +79,31 @@ TEST(LevelMaker, DifferenceCountsFollowTheFamily) {
         {{LevelFamily::Bonus, "202612"}, 15, 15},
     };
     for (const auto& c : cases) {
-        auto spec = SpecOf(c.level, 1000);
-        ASSERT_TRUE(spec) << c.level.path;
-        EXPECT_GE(spec->differences, c.least) << c.level.path;
-        EXPECT_LE(spec->differences, c.most) << c.level.path;
+        auto plan = PlanOf(c.level, 1000);
+        ASSERT_TRUE(plan) << c.level.path;
+        EXPECT_GE(plan->differences, c.least) << c.level.path;
+        EXPECT_LE(plan->differences, c.most) << c.level.path;
     }
     // Neighbouring main levels, and the stages of a day, never share a theme.
     for (int n = 1; n < 40; ++n) {
-        EXPECT_NE(SpecOf({LevelFamily::Main, std::to_string(n)}, 1000)->theme,
-                  SpecOf({LevelFamily::Main, std::to_string(n + 1)}, 1000)->theme);
+        EXPECT_NE(PlanOf({LevelFamily::Main, std::to_string(n)}, 1000)->theme,
+                  PlanOf({LevelFamily::Main, std::to_string(n + 1)}, 1000)->theme);
     }
-    EXPECT_NE(SpecOf({LevelFamily::Daily, "daily_20260101_3"}, 1000)->theme,
-              SpecOf({LevelFamily::Daily, "daily_20260102_1"}, 1000)->theme);
+    EXPECT_NE(PlanOf({LevelFamily::Daily, "daily_20260101_3"}, 1000)->theme,
+              PlanOf({LevelFamily::Daily, "daily_20260102_1"}, 1000)->theme);
 }
 
 TEST(LevelMaker, EveryBonusLevelOfAYearFindsRoomForFifteen) {
     for (int month = 1; month <= 12; ++month) {
-        auto spec = SpecOf({LevelFamily::Bonus, std::to_string(202700 + month)}, 1000);
-        Level level = MakeLevel(*spec);
+        auto plan = PlanOf({LevelFamily::Bonus, std::to_string(202700 + month)}, 1000);
+        Level level = MakeLevel(*plan);
         EXPECT_EQ(level.points.size(), 15u) << level.theme << " in month " << month;
     }
 }
 
 TEST(LevelMaker, BonusLevelsHoldFifteenDifferencesInTheirBundle) {
     LevelRef level{LevelFamily::Bonus, "202402"};
-    Level made = MakeLevel(*SpecOf(level, 1000));
+    Level made = MakeLevel(*PlanOf(level, 1000));
     auto entries = ReadBundle(BundleOf(level, made));
     ASSERT_EQ(entries.size(), 3u);
     const Bytes& points = entries["assets/sprites/game/202402.json"];
