@@ -8,8 +8,10 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include "content/download/web_spaces_service.h"
+#include "content/levels/player_progress.h"
 #include "engine/host/headless/headless_host.h"
 #include "engine/io/file_system.h"
 #include "engine/io/temporary_folder.h"
@@ -20,12 +22,66 @@
 
 namespace hm {
 
+// A bundle as `zip` packs it: entry names are the asset names.
+inline engine::Bytes MakeBundle(const std::vector<std::pair<std::string, std::string>>& assets) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* archive = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_source_keep(archive);
+    zip_t* zip = zip_open_from_source(archive, ZIP_TRUNCATE, &error);
+    for (const auto& [name, contents] : assets) {
+        zip_source_t* data = zip_source_buffer_create(contents.data(), contents.size(), 0, &error);
+        zip_file_add(zip, name.c_str(), data, ZIP_FL_ENC_UTF_8);
+    }
+    EXPECT_EQ(zip_close(zip), 0);
+    zip_source_open(archive);
+    zip_source_seek(archive, 0, SEEK_END);
+    engine::Bytes bytes(static_cast<std::size_t>(zip_source_tell(archive)));
+    zip_source_seek(archive, 0, SEEK_SET);
+    zip_source_read(archive, bytes.data(), bytes.size());
+    zip_source_close(archive);
+    zip_source_free(archive);
+    zip_error_fini(&error);
+    return bytes;
+}
+
+inline std::string AsString(const engine::Bytes& bytes) {
+    return std::string(engine::AsText(bytes));
+}
+
+// The progress record as content sees it, set by the test.
+class FakeProgress : public IPlayerProgress {
+public:
+    int currentLevel = 1;
+    SavedParameters saved;
+    int saves = 0;
+    engine::Event<> changed;
+
+    int CurrentLevel() const override { return currentLevel; }
+    std::optional<std::string> LevelOrder() const override { return saved.levelOrder; }
+    engine::Event<>& Changed() override { return changed; }
+    void UpdateSavedParameters(const std::function<void(SavedParameters&)>& change) override {
+        change(saved);
+        ++saves;
+        changed.Raise();
+    }
+    void SetLevel(int level) {
+        currentLevel = level;
+        changed.Raise();
+    }
+};
+
 class ContentTest : public ::testing::Test {
 protected:
     ContentTest() {
         auto& services = platform::Current();
         services.settings.contentHost = server.Url("/");
         services.device = device;
+        SetPlayerProgressSource([this] { return Immediately(&progress); });
+    }
+
+    static engine::Task<IPlayerProgress*> Immediately(IPlayerProgress* progress) {
+        co_return progress;
     }
 
     // Real sockets answer in real time: frames until the condition holds or time is up.
@@ -60,6 +116,7 @@ protected:
     engine::TemporaryFolder data;
     engine::HeadlessHost host;
     engine::Runtime runtime{host, {.dataFolder = data.Path()}};
+    FakeProgress progress;
     std::shared_ptr<platform::FakeDevice> device = std::make_shared<platform::FakeDevice>();
     engine::TaskScope scope;
 };

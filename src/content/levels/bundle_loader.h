@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/assets/bundle.h"
+#include "engine/async/task.h"
+
+namespace hm {
+
+using BundlePtr = std::shared_ptr<const engine::Bundle>;
+
+// Opens level bundles off the main thread.
+class AsyncBundleLoader {
+public:
+    // None when there is no file or it is no valid bundle.
+    static engine::Task<BundlePtr> LoadFromFile(std::filesystem::path path);
+    static engine::Task<BundlePtr> LoadFromMemory(engine::Bytes data);
+};
+
+}  // namespace hm
