@@ -4,6 +4,7 @@
 // server, with a device that reports what the test says.
 
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <thread>
 
@@ -48,6 +49,23 @@ inline engine::Bytes MakeBundle(const std::vector<std::pair<std::string, std::st
 inline std::string AsString(const engine::Bytes& bytes) {
     return std::string(engine::AsText(bytes));
 }
+
+// "PIC w h" decodes to a picture of that size; anything else is unreadable.
+class TextPictures : public engine::ImageDecoder {
+public:
+    engine::Result<engine::Bitmap> Decode(std::span<const std::uint8_t> bytes,
+                                          engine::ImageLimits) override {
+        int width = 0, height = 0;
+        std::string text(engine::AsText(bytes));
+        if (std::sscanf(text.c_str(), "PIC %d %d", &width, &height) != 2) {
+            return engine::Error{"not a picture"};
+        }
+        return engine::Bitmap::Filled(width, height, 0xffffffff);
+    }
+    engine::Result<engine::Bitmap> RasterizeSvg(std::span<const std::uint8_t>, int, int) override {
+        return engine::Error{"no art here"};
+    }
+};
 
 // The progress record as content sees it, set by the test.
 class FakeProgress : public IPlayerProgress {
@@ -103,7 +121,8 @@ protected:
             value = co_await std::move(task);
         }(std::move(task), value));
         EXPECT_TRUE(FramesUntil([&] { return value.has_value(); })) << "the task did not end";
-        return value ? std::move(*value) : T{};
+        if (!value) throw std::runtime_error("the task did not end");
+        return std::move(*value);
     }
 
     std::size_t RequestsFor(const std::string& path) const {
@@ -114,7 +133,8 @@ protected:
 
     engine::TestServer server;
     engine::TemporaryFolder data;
-    engine::HeadlessHost host;
+    TextPictures pictures;
+    engine::HeadlessHost host{{.images = &pictures}};
     engine::Runtime runtime{host, {.dataFolder = data.Path()}};
     FakeProgress progress;
     std::shared_ptr<platform::FakeDevice> device = std::make_shared<platform::FakeDevice>();
