@@ -29,6 +29,11 @@ std::optional<std::map<std::string, std::string>> DesktopRemoteConfig::ValuesOf(
 }
 
 engine::Task<DependencyStatus> DesktopRemoteConfig::CheckAndFixDependencies() {
+    co_await ReadKept();
+    co_return DependencyStatus::Available;
+}
+
+engine::Task<> DesktopRemoteConfig::ReadKept() {
     if (!_keptRead) {
         _keptRead = true;
         std::filesystem::path file = _dataFolder / ActiveFile;
@@ -42,10 +47,10 @@ engine::Task<DependencyStatus> DesktopRemoteConfig::CheckAndFixDependencies() {
             }
         }
     }
-    co_return DependencyStatus::Available;
 }
 
 engine::Task<FetchEnd> DesktopRemoteConfig::Fetch(std::chrono::seconds cacheAge) {
+    co_await ReadKept();
     auto now = engine::Runtime::Get().UtcNow();
     if (_info.status == LastFetchStatus::Success && now - _info.fetchTime < cacheAge) {
         co_return FetchEnd::Completed;

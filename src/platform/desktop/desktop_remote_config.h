@@ -35,6 +35,8 @@ public:
     static std::optional<std::map<std::string, std::string>> ValuesOf(std::string_view json);
 
 private:
+    engine::Task<> ReadKept();
+
     Settings _settings;
     std::filesystem::path _dataFolder;
     bool _appMade = false;
