@@ -66,7 +66,8 @@ public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
-    Event(const Event&) = delete;
+    // A copy of an object does not copy who listens to it: the copied event starts empty.
+    Event(const Event&) : Event() {}
     Event& operator=(const Event&) = delete;
 
     Subscription Subscribe(Handler handler) {

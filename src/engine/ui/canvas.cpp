@@ -134,7 +134,8 @@ void UISystem::Draw(Canvas& canvas, DrawList& list) {
     for (Graphic* graphic : canvas.GraphicsInOrder()) {
         const Mesh& mesh = graphic->GetMesh();
         if (mesh.Empty()) continue;
-        float alpha = CanvasGroup::EffectiveAlpha(graphic->GetNode());
+        Color tint = graphic->Tint();
+        float alpha = CanvasGroup::EffectiveAlpha(graphic->GetNode()) * Clamp01(tint.a);
         if (alpha <= 0) continue;
         std::optional<Rect> clip = RectMask2D::ClipFor(graphic->GetNode());
         if (clip && clip->Empty()) continue;
@@ -142,6 +143,11 @@ void UISystem::Draw(Canvas& canvas, DrawList& list) {
         _scratch.clear();
         for (const UIVertex& vertex : mesh.vertices) {
             Color32 color = vertex.color;
+            if (tint.r != 1 || tint.g != 1 || tint.b != 1) {
+                color.r = static_cast<std::uint8_t>(std::lround(color.r * Clamp01(tint.r)));
+                color.g = static_cast<std::uint8_t>(std::lround(color.g * Clamp01(tint.g)));
+                color.b = static_cast<std::uint8_t>(std::lround(color.b * Clamp01(tint.b)));
+            }
             if (alpha < 1) color.a = static_cast<std::uint8_t>(std::lround(color.a * alpha));
             _scratch.push_back({world.Apply(vertex.position), vertex.uv, color});
         }

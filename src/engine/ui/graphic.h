@@ -20,6 +20,10 @@ public:
     void SetColor(Color color);
     float Alpha() const { return _color.a; }
     void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
+    // Multiplies the colour when drawing. Controls show their states (pressed, disabled) through
+    // it, so the colour that a screen or a tween sets stays untouched underneath.
+    Color Tint() const { return _tint; }
+    void SetTint(Color tint) { _tint = tint; }
 
     // Hit by taps also where transparent, as long as this is set.
     bool RaycastTarget() const { return _raycastTarget; }
@@ -50,6 +54,7 @@ protected:
 
 private:
     Color _color = Color::White();
+    Color _tint = Color::White();
     bool _raycastTarget = true;
     bool _dirty = true;
     std::uint64_t _version = 1;

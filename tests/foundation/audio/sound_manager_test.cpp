@@ -1,0 +1,95 @@
+#include "foundation/audio/sound_manager.h"
+
+#include <cstring>
+
+#include <gtest/gtest.h>
+
+#include "engine/host/headless/headless_host.h"
+#include "engine/tween/tween_system.h"
+
+namespace hm {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A silent WAVE file of the given length, enough for the simulated device to time it.
+std::vector<std::uint8_t> Wave(double seconds) {
+    std::uint32_t byteRate = 1000;
+    auto dataSize = static_cast<std::uint32_t>(seconds * byteRate);
+    std::vector<std::uint8_t> bytes(44 + dataSize, 0);
+    auto put32 = [&](std::size_t at, std::uint32_t value) { std::memcpy(&bytes[at], &value, 4); };
+    std::memcpy(&bytes[0], "RIFF", 4);
+    put32(4, 36 + dataSize);
+    std::memcpy(&bytes[8], "WAVEfmt ", 8);
+    put32(16, 16);
+    put32(28, byteRate);
+    std::memcpy(&bytes[36], "data", 4);
+    put32(40, dataSize);
+    return bytes;
+}
+
+class SoundManagerTest : public ::testing::Test {
+protected:
+    SoundManagerTest() {
+        engine::TweenSystem::Install(runtime);
+        SoundManager::Init(1, 1);
+        click = *engine::AudioClip::Load(Wave(0.2));
+        songA = *engine::AudioClip::Load(Wave(1.0), "a");
+        songB = *engine::AudioClip::Load(Wave(1.0), "b");
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            host.Advance(50ms);
+            runtime.Frame();
+        }
+    }
+
+    engine::HeadlessHost host;
+    engine::Runtime runtime{host, {}};
+    engine::AudioClip click, songA, songB;
+};
+
+TEST_F(SoundManagerTest, OverlappingEffectsGrowThePoolWhichIsThenReused) {
+    EXPECT_EQ(SoundManager::EffectSourceCount(), 1u);
+    SoundManager::SetSoundVolume(1);
+    Frames(12);
+    SoundManager::PlaySound(click);
+    SoundManager::PlaySound(click);
+    EXPECT_EQ(SoundManager::EffectSourceCount(), 2u);
+    Frames(20);  // both ended and recycled
+    for (int i = 0; i < 5; ++i) {
+        SoundManager::PlaySound(click);
+        Frames(20);
+    }
+    EXPECT_EQ(SoundManager::EffectSourceCount(), 2u);
+}
+
+TEST_F(SoundManagerTest, SilentUntilAVolumeIsSetAndTheVolumeFades) {
+    SoundManager::PlaySound(click);
+    auto voices = host.Sound().Voices();
+    ASSERT_EQ(voices.size(), 1u);
+    EXPECT_FLOAT_EQ(voices.begin()->second.volume, 0);
+    SoundManager::SetMusicVolume(1);
+    Frames(5);
+    float halfway = SoundManager::MusicSource()->Volume();
+    EXPECT_GT(halfway, 0);
+    EXPECT_LT(halfway, 1);
+    Frames(10);
+    EXPECT_FLOAT_EQ(SoundManager::MusicSource()->Volume(), 1);
+}
+
+TEST_F(SoundManagerTest, ASecondPlaylistStartsAfterTheCurrentClipFromItsFirstClip) {
+    SoundManager::SetMusicVolume(1);
+    SoundManager::PlayRandomMusic({songA, songB}, SoundManager::MusicRandomType::None);
+    Frames(25);  // a, then b
+    SoundManager::PlayRandomMusic({songB, songA}, SoundManager::MusicRandomType::None);
+    Frames(40);
+    std::vector<engine::ClipId> heard = host.Sound().History();
+    std::vector<engine::ClipId> expected{songA.Id(), songB.Id(), songB.Id(), songA.Id()};
+    ASSERT_GE(heard.size(), expected.size());
+    heard.resize(expected.size());
+    EXPECT_EQ(heard, expected);
+}
+
+}  // namespace
+}  // namespace hm
