@@ -132,6 +132,9 @@ protected:
     }
 
     engine::TestServer server;
+    // For a test that needs HTTPS; made by the test, and like the server outliving the client.
+    std::unique_ptr<engine::TlsIdentity> identity;
+    std::unique_ptr<engine::TestServer> secureServer;
     engine::TemporaryFolder data;
     TextPictures pictures;
     engine::HeadlessHost host{{.images = &pictures}};

@@ -7,7 +7,7 @@
 namespace hm::platform {
 namespace {
 
-TEST(SettingsTest, ReadsTheAddressesAndIgnoresUnknownKeys) {
+TEST(SettingsFileTest, ReadsTheAddressesAndIgnoresUnknownKeys) {
     auto settings = Settings::Parse(R"({"content_host": "https://cdn.example.org/game",
         "remote_config_url": "http://127.0.0.1:8080/config/remote_config.json",
         "analytics_token": "t0ken", "ca_file": "/etc/ca.pem", "newer_key": 5})");
@@ -19,7 +19,7 @@ TEST(SettingsTest, ReadsTheAddressesAndIgnoresUnknownKeys) {
     EXPECT_TRUE(settings->probeUrl.empty());
 }
 
-TEST(SettingsTest, RefusesWhatWouldSendTheGameElsewhereInTheClear) {
+TEST(SettingsFileTest, RefusesWhatWouldSendTheGameElsewhereInTheClear) {
     for (const char* text :
          {R"({"content_host": "http://cdn.example.org/"})", R"({"probe_url": "ftp://x/"})",
           R"({"remote_config_url": "file:///etc/passwd"})", R"({"content_host": 5})",

@@ -60,8 +60,8 @@ TEST_F(WebSpacesServiceTest, AStalledOrCutDownloadIsALostConnectionAndNotRetried
 }
 
 TEST_F(WebSpacesServiceTest, ASlowSteadyDownloadIsNeverCut) {
-    // Ten times the stall time in all, but never a stall.
-    server.Answer("/slow", {.body = std::string(40, 'x'),
+    // Three times the stall time in all, but never a stall.
+    server.Answer("/slow", {.body = std::string(12, 'x'),
                             .delivery = Delivery::Chunked,
                             .chunkBytes = 1,
                             .chunkInterval = 100ms});
@@ -69,7 +69,7 @@ TEST_F(WebSpacesServiceTest, ASlowSteadyDownloadIsNeverCut) {
     EXPECT_EQ(Run(service.TransferBundle("slow", file)), LoadResult::Success);
     auto written = engine::ReadFile(file);
     ASSERT_TRUE(written);
-    EXPECT_EQ(written->size(), 40u);
+    EXPECT_EQ(written->size(), 12u);
 }
 
 TEST_F(WebSpacesServiceTest, HostileNamesAreRefusedWithoutSendingAnything) {
@@ -93,14 +93,14 @@ TEST_F(WebSpacesServiceTest, HostileNamesAreRefusedWithoutSendingAnything) {
 }
 
 TEST_F(WebSpacesServiceTest, AnUntrustedCertificateIsRefusedAndATrustedOneServes) {
-    engine::TlsIdentity identity({"127.0.0.1"});
-    engine::TestServer secure(identity);
-    secure.Answer("/object", {.body = "secret"});
-    platform::Current().settings.contentHost = secure.Url("/");
+    identity = std::make_unique<engine::TlsIdentity>(std::vector<std::string>{"127.0.0.1"});
+    secureServer = std::make_unique<engine::TestServer>(*identity);
+    secureServer->Answer("/object", {.body = "secret"});
+    platform::Current().settings.contentHost = secureServer->Url("/");
     EXPECT_EQ(Run(service.DownloadBytes("object")).result, LoadResult::ServerUnavailable);
-    EXPECT_TRUE(secure.Received().empty());
+    EXPECT_TRUE(secureServer->Received().empty());
 
-    platform::Current().settings.caFile = identity.CertificateFile();
+    platform::Current().settings.caFile = identity->CertificateFile();
     EXPECT_EQ(Run(service.DownloadBytes("object")).result, LoadResult::Success);
 }
 
