@@ -91,6 +91,7 @@ TEST_F(RemoteGameConfigTest, AServiceThatDoesNotAnswerHoldsTheStartUpFiveSeconds
         co_await RemoteGameConfig::Load();
         loaded = true;
     }(loaded));
+    ASSERT_TRUE(FramesUntil([&] { return !server.Received().empty(); }));
     double started = runtime.GetScheduler().UnscaledTime();
     // The game's clock runs ahead of the server's: only the bound can end the wait.
     for (int i = 0; i < 100 && !loaded; ++i) {
@@ -98,9 +99,7 @@ TEST_F(RemoteGameConfigTest, AServiceThatDoesNotAnswerHoldsTheStartUpFiveSeconds
         runtime.Frame();
     }
     EXPECT_TRUE(loaded);
-    // Five seconds for the fetch, after the few frames its start takes; the server would
-    // have taken twenty.
-    EXPECT_LE(runtime.GetScheduler().UnscaledTime() - started, 8.0);
+    EXPECT_LE(runtime.GetScheduler().UnscaledTime() - started, 6.0);
     EXPECT_EQ(RemoteGameConfig::Data().coinsStart, 0);
 }
 
