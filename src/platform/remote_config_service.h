@@ -11,6 +11,7 @@
 
 namespace hm::platform {
 
+// Whether what the service needs on the device is there.
 enum class DependencyStatus {
     Available,
     UnavailableDisabled,
@@ -18,9 +19,11 @@ enum class DependencyStatus {
     UnavailableOther
 };
 
+// How the last fetch went, and why it failed when it did.
 enum class LastFetchStatus { NoFetchYet, Success, Failure, Pending };
 enum class FetchFailureReason { None, Throttled, Error };
 
+// What the service tells of its last fetch.
 struct FetchInfo {
     LastFetchStatus status = LastFetchStatus::NoFetchYet;
     FetchFailureReason reason = FetchFailureReason::None;

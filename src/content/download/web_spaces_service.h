@@ -7,11 +7,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "content/download/load_result.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/semaphore.h"
 #include "engine/async/task.h"
+#include "engine/io/record.h"
 
 namespace hm {
 
@@ -54,6 +56,11 @@ public:
     static engine::Task<LoadedBytes> Load(std::string url, ProgressCallback progressChanged,
                                           engine::CancellationToken cancellationToken);
 
+    // One stored record at an absolute address (not below the content host), attempted as
+    // DownloadBytes does. The game itself does not call it.
+    template <engine::NamedRecord T>
+    engine::Task<std::pair<LoadResult, std::optional<T>>> DownloadFile(std::string url);
+
     engine::CancellationToken DefaultCancellationToken() const { return _cancellation.Token(); }
     // One way: this service answers Canceled from now on, and its downloads in flight stop.
     void Dispose() { _cancellation.Cancel(); }
@@ -69,5 +76,28 @@ private:
 
     engine::CancellationSource _cancellation;
 };
+
+template <engine::NamedRecord T>
+engine::Task<std::pair<LoadResult, std::optional<T>>> WebSpacesService::DownloadFile(
+    std::string url) {
+    engine::CancellationToken own = _cancellation.Token();
+    LoadedBytes loaded;
+    for (int attempt = 0; attempt < RetryCount; ++attempt) {
+        if (own.IsCancellationRequested())
+            co_return std::pair{LoadResult::ConnectionLost, std::optional<T>{}};
+        loaded = co_await Load(url, {}, own);
+        if (loaded.result == LoadResult::Success) {
+            auto record = engine::DecodeRecord<T>(*loaded.bytes);
+            if (record)
+                co_return std::pair{LoadResult::Success, std::optional<T>{std::move(*record)}};
+            loaded.result = LoadResult::ContentIssue;
+        }
+        if (loaded.result != LoadResult::ServerUnavailable &&
+            loaded.result != LoadResult::ContentIssue) {
+            break;
+        }
+    }
+    co_return std::pair{loaded.result, std::optional<T>{}};
+}
 
 }  // namespace hm

@@ -33,4 +33,10 @@ engine::Task<BundlePtr> AsyncBundleLoader::LoadFromMemory(engine::Bytes data) {
         [data = std::move(data)]() mutable { return Open(std::move(data), "a bundle in memory"); });
 }
 
+engine::Task<engine::Result<engine::Bytes>> AsyncBundleLoader::LoadAsset(BundlePtr bundle,
+                                                                         std::string name) {
+    if (!bundle) co_return engine::Error{"no bundle"};
+    co_return co_await engine::RunOnWorker([bundle, name] { return bundle->Read(name); });
+}
+
 }  // namespace hm

@@ -48,7 +48,11 @@ LevelData::LevelData(BundlePtr bundle, std::string levelName,
       _isDefaultFirstLevel(isDefaultFirstLevel) {}
 
 engine::Result<engine::Bytes> LevelData::ReadBuiltIn(const std::string& name) {
-    const engine::Resources& resources = BuiltInResources();
+    return ReadBuiltIn(BuiltInResources(), name);
+}
+
+engine::Result<engine::Bytes> LevelData::ReadBuiltIn(const engine::Resources& resources,
+                                                     const std::string& name) {
     if (auto file = resources.Read(name)) return file;
     // "DefaultLevel/Level1Up" is the asset "assets/sprites/game/level1up.jpg" of the staged
     // bundle "levels/1.corvane3d".
@@ -76,7 +80,10 @@ engine::Result<engine::Bytes> LevelData::ReadBuiltIn(const std::string& name) {
 
 engine::Task<engine::Result<engine::Bytes>> LevelData::ReadAsset(std::string name) const {
     if (_isDefaultFirstLevel) {
-        co_return co_await engine::RunOnWorker([name] { return ReadBuiltIn(name); });
+        // Taken here: the application's state is for the main thread only.
+        engine::Resources resources = BuiltInResources();
+        co_return co_await engine::RunOnWorker(
+            [resources, name] { return ReadBuiltIn(resources, name); });
     }
     if (!_bundle) co_return engine::Error{"the level has no bundle"};
     BundlePtr bundle = _bundle;

@@ -9,6 +9,7 @@
 
 #include "content/levels/bundle_loader.h"
 #include "content/levels/points_data.h"
+#include "engine/assets/resources.h"
 #include "engine/async/task.h"
 #include "engine/base/result.h"
 #include "engine/render/bitmap.h"
@@ -86,6 +87,8 @@ public:
     // An asset's bytes: from the bundle, or for the first level from the built-in resources.
     // Those are staged as the resource files of their names or, where there are none, as the
     // built-in bundle "levels/<path>.corvane3d" with a main level's asset names.
+    static engine::Result<engine::Bytes> ReadBuiltIn(const engine::Resources& resources,
+                                                     const std::string& name);
     static engine::Result<engine::Bytes> ReadBuiltIn(const std::string& name);
 
 private:

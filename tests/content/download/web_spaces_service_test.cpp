@@ -168,5 +168,25 @@ TEST_F(WebSpacesServiceTest, ABundleNeedsOneHundredMebibytesFreeUnlessThereIsNoF
     EXPECT_EQ(engine::AsText(*engine::ReadFile(file)), "zip");
 }
 
+struct Stored {
+    int value = 0;
+    static constexpr std::string_view TypeName = "Stored";
+    static constexpr auto Fields = engine::Fields(engine::Field("value", &Stored::value));
+};
+
+TEST_F(WebSpacesServiceTest, AStoredRecordAtAnAbsoluteAddress) {
+    server.Answer("/record", {.body = AsString(*engine::EncodeRecord(Stored{.value = 7}))});
+    server.Answer("/page", {.body = "<html>"});
+    auto [result, record] = Run(service.DownloadFile<Stored>(server.Url("/record")));
+    EXPECT_EQ(result, LoadResult::Success);
+    EXPECT_EQ(record->value, 7);
+    EXPECT_EQ(Run(service.DownloadFile<Stored>(server.Url("/page"))).first,
+              LoadResult::ContentIssue);
+    EXPECT_EQ(RequestsFor("/page"), 3u);
+    service.Dispose();
+    EXPECT_EQ(Run(service.DownloadFile<Stored>(server.Url("/record"))).first,
+              LoadResult::ConnectionLost);
+}
+
 }  // namespace
 }  // namespace hm
