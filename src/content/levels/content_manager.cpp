@@ -145,10 +145,15 @@ void BaseContentManager::Dispose() {
     _disposed = true;
     _webSpaces.Dispose();
     _cts.Cancel();
-    for (const auto& loader : _loaders) {
+    // Taken out first: a waiter resumed by its answer may come back to the queue at once.
+    std::deque<std::shared_ptr<Loader>> dropped;
+    std::swap(dropped, _loaders);
+    for (const auto& loader : dropped) {
+        if (loader == _currentLoader) _loaders.push_back(loader);
+    }
+    for (const auto& loader : dropped) {
         if (loader != _currentLoader) loader->Complete(LoadResult::Canceled);
     }
-    std::erase_if(_loaders, [&](const auto& loader) { return loader != _currentLoader; });
 }
 
 ContentManager::ContentManager(std::string remoteFolder, std::string localFolder,
