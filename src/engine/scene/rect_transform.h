@@ -28,6 +28,8 @@ public:
         SetRotation(other._rotation);
     }
 
+    Node& GetNode() const { return *_node; }
+
     Vec2 AnchorMin() const { return _anchorMin; }
     Vec2 AnchorMax() const { return _anchorMax; }
     Vec2 Pivot() const { return _pivot; }

@@ -5,10 +5,24 @@
 #include <cstring>
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/ui_assets.h"
 
 namespace engine {
 
 // ---- Canvas ----
+
+void Canvas::SetSortingOrder(int order) {
+    if (_sortingOrder == order) return;
+    _sortingOrder = order;
+    RectTransform::Touch();
+}
+
+void Canvas::SetOverrideSorting(bool value) {
+    if (_overrideSorting == value) return;
+    _overrideSorting = value;
+    RectTransform::Touch();
+}
 
 void Canvas::SetScaleFactor(float factor) {
     _scaleFactor = factor > 0 ? factor : 1;
@@ -77,6 +91,20 @@ void CanvasScaler::Update() {}
 
 // ---- UISystem ----
 
+UISystem::UISystem(Runtime& runtime) : _runtime(runtime) {}
+
+UISystem::~UISystem() = default;
+
+UIAssets& UISystem::Assets() {
+    if (!_assets) _assets = std::make_unique<UIAssets>(_runtime);
+    return *_assets;
+}
+
+LayoutRebuilder& UISystem::Layouts() {
+    if (!_layouts) _layouts = std::make_unique<LayoutRebuilder>(*this);
+    return *_layouts;
+}
+
 UISystem* UISystem::Current() {
     Runtime* runtime = Runtime::Current();
     return runtime ? runtime->FindSystem<UISystem>() : nullptr;
@@ -86,10 +114,12 @@ void UISystem::Register(Canvas& canvas) {
     for (auto& each : _canvases)
         if (each.Get() == &canvas) return;
     _canvases.emplace_back(&canvas);
+    RectTransform::Touch();
 }
 
 void UISystem::Unregister(Canvas& canvas) {
     std::erase_if(_canvases, [&](const Ref<Canvas>& each) { return each.Get() == &canvas; });
+    RectTransform::Touch();
 }
 
 std::vector<Canvas*> UISystem::CanvasesFrontToBack() {
@@ -105,6 +135,7 @@ std::vector<Canvas*> UISystem::CanvasesFrontToBack() {
         return a.second > b.second;
     });
     std::vector<Canvas*> front;
+    front.reserve(sorting.size());
     for (auto& [canvas, index] : sorting) front.push_back(canvas);
     return front;
 }
@@ -173,7 +204,36 @@ bool SameFrame(const DrawList& a, const DrawList& b) {
 }
 }  // namespace
 
+void UISystem::AppendPrevious(DrawList& list) const {
+    if (list.vertices.empty()) {
+        list.vertices = _previous.vertices;
+        list.indices = _previous.indices;
+        list.batches = _previous.batches;
+        return;
+    }
+    auto base = static_cast<std::uint32_t>(list.vertices.size());
+    list.vertices.insert(list.vertices.end(), _previous.vertices.begin(), _previous.vertices.end());
+    for (const DrawBatch& batch : _previous.batches) {
+        auto first = static_cast<std::uint32_t>(list.indices.size());
+        for (std::uint32_t i = 0; i < batch.indexCount; ++i)
+            list.indices.push_back(base + _previous.indices[batch.firstIndex + i]);
+        if (!list.batches.empty() && list.batches.back().texture == batch.texture &&
+            list.batches.back().clip == batch.clip)
+            list.batches.back().indexCount += batch.indexCount;
+        else
+            list.batches.push_back({batch.texture, batch.clip, first, batch.indexCount});
+    }
+}
+
 bool UISystem::Render(DrawList& list) {
+    // Every change that shows bumps the placement epoch (graphics, placements, activity, canvas
+    // groups, canvases), so a still screen takes the frame it built before.
+    std::uint64_t epoch = RectTransform::Epoch();
+    if (epoch == _builtEpoch) {
+        AppendPrevious(list);
+        return false;
+    }
+    _builtEpoch = epoch;
     std::vector<Canvas*> canvases = CanvasesFrontToBack();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) Draw(**canvas, list);
     if (SameFrame(list, _previous)) return false;

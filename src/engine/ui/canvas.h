@@ -5,6 +5,7 @@
 // canvas that overrides sorting draws apart from its parent. CanvasScaler sets the scale factor
 // from a reference resolution and the width-or-height match.
 
+#include <memory>
 #include <vector>
 
 #include "engine/runtime/runtime.h"
@@ -13,12 +14,15 @@
 
 namespace engine {
 
+class LayoutRebuilder;
+class UIAssets;
+
 class Canvas : public ComponentBase<Canvas> {
 public:
     int SortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
     bool OverrideSorting() const { return _overrideSorting; }
-    void SetOverrideSorting(bool value) { _overrideSorting = value; }
+    void SetOverrideSorting(bool value);
     float ScaleFactor() const { return _scaleFactor; }
     void SetScaleFactor(float factor);
     bool IsRootCanvas() const;
@@ -64,10 +68,14 @@ private:
 // draw list. The event system (pointer input) finds its targets through it.
 class UISystem : public RuntimeSystem {
 public:
-    explicit UISystem(Runtime& runtime) : _runtime(runtime) {}
+    explicit UISystem(Runtime& runtime);
+    ~UISystem() override;
 
     void Register(Canvas& canvas);
     void Unregister(Canvas& canvas);
+    // Appends the last frame built without building it again; for frames when nothing that
+    // shows has changed since.
+    void AppendPrevious(DrawList& list) const;
     // Sorting canvases, front first: highest sorting order, later registration on ties.
     std::vector<Canvas*> CanvasesFrontToBack();
 
@@ -82,6 +90,11 @@ public:
 
     static UISystem* Current();
 
+    // Art, fonts and glyphs shared by the application's UI.
+    UIAssets& Assets();
+    // The layouts waiting to be rebuilt before the next drawing.
+    LayoutRebuilder& Layouts();
+
 private:
     void Draw(Canvas& canvas, DrawList& list);
 
@@ -89,6 +102,10 @@ private:
     std::vector<Ref<Canvas>> _canvases;
     std::vector<Vertex> _scratch;
     DrawList _previous;
+    // The placement epoch when the frame in _previous was begun; 0 before the first.
+    std::uint64_t _builtEpoch = 0;
+    std::unique_ptr<UIAssets> _assets;
+    std::unique_ptr<LayoutRebuilder> _layouts;
 };
 
 }  // namespace engine

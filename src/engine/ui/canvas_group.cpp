@@ -25,7 +25,10 @@ void MarkGraphicsBelow(Node& node) {
 }  // namespace
 
 void CanvasGroup::SetAlpha(float alpha) {
-    _alpha = Clamp01(alpha);
+    alpha = Clamp01(alpha);
+    if (_alpha == alpha) return;
+    _alpha = alpha;
+    RectTransform::Touch();
 }
 
 void CanvasGroup::OnEnable() {

@@ -14,9 +14,11 @@ void Graphic::SetColor(Color color) {
 void Graphic::SetVerticesDirty() {
     _dirty = true;
     ++_version;
+    RectTransform::Touch();
 }
 
 const Mesh& Graphic::GetMesh() {
+    PrepareMesh();
     Vec2 size = Transform().Size();
     if (_dirty || size != _meshSize) {
         _dirty = false;
@@ -25,6 +27,7 @@ const Mesh& Graphic::GetMesh() {
         PopulateMesh(_mesh);
         for (MeshEffect* effect : GetNode().GetComponents<MeshEffect>())
             if (effect->Enabled()) effect->ModifyMesh(_mesh);
+        OnMeshRebuilt(_mesh);
     }
     return _mesh;
 }

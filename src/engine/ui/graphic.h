@@ -23,13 +23,18 @@ public:
     // Multiplies the colour when drawing. Controls show their states (pressed, disabled) through
     // it, so the colour that a screen or a tween sets stays untouched underneath.
     Color Tint() const { return _tint; }
-    void SetTint(Color tint) { _tint = tint; }
+    void SetTint(Color tint) {
+        if (_tint == tint) return;
+        _tint = tint;
+        RectTransform::Touch();  // shows at the next frame, like any other change
+    }
 
     // Hit by taps also where transparent, as long as this is set.
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-    // Asks for the mesh to be rebuilt before the next draw.
+    // Asks for the mesh to be rebuilt before the next draw. Like every change that shows, it
+    // bumps the placement epoch, which tells the UI system that the frame must be built again.
     void SetVerticesDirty();
     // Counts rebuild requests; a canvas compares it to know what changed.
     std::uint64_t Version() const { return _version; }
@@ -49,6 +54,19 @@ protected:
     // Fills the mesh in local space; the colour is the graphic's own (canvas groups' alpha is
     // applied later, when drawing).
     virtual void PopulateMesh(Mesh& mesh) = 0;
+    // Runs before every use of the mesh: a graphic whose look depends on something outside it
+    // (a glyph atlas, the canvas scale) checks that here and asks for a rebuild.
+    virtual void PrepareMesh() {}
+    // Runs after each rebuild, once the effects are applied, before the mesh is used.
+    virtual void OnMeshRebuilt(Mesh& /*mesh*/) {}
+    // The mesh as last built, for changes that must not rebuild it (vertex colours); call
+    // MeshChanged() afterwards.
+    Mesh& BuiltMesh() { return _mesh; }
+    bool MeshIsCurrent() const { return !_dirty; }
+    void MeshChanged() {
+        ++_version;
+        RectTransform::Touch();
+    }
     void OnEnable() override { SetVerticesDirty(); }
     void OnDisable() override { RectTransform::Touch(); }
 
