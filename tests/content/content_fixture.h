@@ -46,18 +46,27 @@ inline engine::Bytes MakeBundle(const std::vector<std::pair<std::string, std::st
     return bytes;
 }
 
+// Bytes that read as a JPEG of that size to TextPictures.
+inline std::string Picture(int width, int height) {
+    return "\xFF\xD8\xFF" + std::string("PIC ") + std::to_string(width) + " " +
+           std::to_string(height);
+}
+
 inline std::string AsString(const engine::Bytes& bytes) {
     return std::string(engine::AsText(bytes));
 }
 
-// "PIC w h" decodes to a picture of that size; anything else is unreadable.
+// A JPEG's first bytes and "PIC w h" decode to a picture of that size; anything else is
+// unreadable.
 class TextPictures : public engine::ImageDecoder {
 public:
     engine::Result<engine::Bitmap> Decode(std::span<const std::uint8_t> bytes,
                                           engine::ImageLimits) override {
         int width = 0, height = 0;
         std::string text(engine::AsText(bytes));
-        if (std::sscanf(text.c_str(), "PIC %d %d", &width, &height) != 2) {
+        auto found = text.find("PIC ");
+        if (found == std::string::npos ||
+            std::sscanf(text.c_str() + found, "PIC %d %d", &width, &height) != 2) {
             return engine::Error{"not a picture"};
         }
         return engine::Bitmap::Filled(width, height, 0xffffffff);

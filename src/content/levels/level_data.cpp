@@ -8,6 +8,7 @@
 #include "engine/io/record.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/sprite_loader.h"
 
 namespace hm {
 namespace {
@@ -90,24 +91,25 @@ engine::Task<engine::Result<engine::Bytes>> LevelData::ReadAsset(std::string nam
     co_return co_await engine::RunOnWorker([bundle, name] { return bundle->Read(name); });
 }
 
-engine::Task<std::optional<engine::Bitmap>> LevelData::LoadPicture(std::string name) const {
+engine::Task<std::shared_ptr<engine::Sprite>> LevelData::LoadPicture(std::string name) const {
     auto bytes = co_await ReadAsset(name);
-    if (!bytes) co_return std::nullopt;
-    engine::ImageDecoder* decoder = &engine::Runtime::Get().GetHost().Images();
-    auto picture = co_await engine::RunOnWorker(
-        [decoder, bytes = std::move(*bytes)] { return decoder->Decode(bytes); });
-    if (!picture) {
-        engine::Log::Warning("[Level] The picture {} is unreadable: {}", name, picture.ErrorText());
-        co_return std::nullopt;
+    if (!bytes) co_return nullptr;
+    // Art (built-in pictures may be drawn) is rasterised at the width a picture takes on the
+    // design screen, in the proportions of the board's reference picture.
+    engine::SpriteLoadOptions options{.size = {1080.0f, 1080.0f * 11.55f / 17.9f}};
+    auto sprite = co_await engine::LoadSprite(std::move(*bytes), options);
+    if (!sprite) {
+        engine::Log::Warning("[Level] The picture {} is unreadable: {}", name, sprite.ErrorText());
+        co_return nullptr;
     }
-    co_return std::move(*picture);
+    co_return std::move(*sprite);
 }
 
-engine::Task<LevelData::Pictures> LevelData::GetSprites() const {
-    Pictures pictures;
-    pictures.first = co_await LoadPicture(_upImagePath);
-    pictures.second = co_await LoadPicture(_downImagePath);
-    co_return pictures;
+engine::Task<LevelData::Sprites> LevelData::GetSprites() const {
+    Sprites sprites;
+    sprites.first = co_await LoadPicture(_upImagePath);
+    sprites.second = co_await LoadPicture(_downImagePath);
+    co_return sprites;
 }
 
 engine::Task<engine::Result<std::vector<PointData>>> LevelData::GetPointsData() const {

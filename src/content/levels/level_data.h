@@ -12,7 +12,7 @@
 #include "engine/assets/resources.h"
 #include "engine/async/task.h"
 #include "engine/base/result.h"
-#include "engine/render/bitmap.h"
+#include "engine/ui/sprite.h"
 
 namespace hm {
 
@@ -73,9 +73,9 @@ public:
     std::string Name;
 
     // The upper and the lower picture, decoded off the main thread. A missing or undecodable
-    // picture is none in its place, not an error.
-    using Pictures = std::pair<std::optional<engine::Bitmap>, std::optional<engine::Bitmap>>;
-    engine::Task<Pictures> GetSprites() const;
+    // picture is none (null) in its place, not an error.
+    using Sprites = std::pair<std::shared_ptr<engine::Sprite>, std::shared_ptr<engine::Sprite>>;
+    engine::Task<Sprites> GetSprites() const;
     // The differences in file order; an error for a missing or malformed points file.
     engine::Task<engine::Result<std::vector<PointData>>> GetPointsData() const;
 
@@ -92,7 +92,7 @@ public:
     static engine::Result<engine::Bytes> ReadBuiltIn(const std::string& name);
 
 private:
-    engine::Task<std::optional<engine::Bitmap>> LoadPicture(std::string name) const;
+    engine::Task<std::shared_ptr<engine::Sprite>> LoadPicture(std::string name) const;
     engine::Task<engine::Result<engine::Bytes>> ReadAsset(std::string name) const;
 
     BundlePtr _bundle;

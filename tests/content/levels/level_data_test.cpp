@@ -63,13 +63,14 @@ TEST_F(LevelDataTest, PointsKeepTheFileOrderAndNamesAreStrict) {
 
 TEST_F(LevelDataTest, AMissingOrUnreadablePictureIsNoneWithoutAnError) {
     auto names = LevelAssetNames::ForMainLevel(7, "7");
-    auto level = Level(Bundle({{names.upImage, "PIC 4 3"}}), names);
+    auto level = Level(Bundle({{names.upImage, Picture(4, 3)}}), names);
     auto sprites = Run(level.GetSprites());
     ASSERT_TRUE(sprites.first);
-    EXPECT_EQ(sprites.first->width, 4);
+    EXPECT_EQ(sprites.first->Region().Size(), engine::Vec2(4, 3));
     EXPECT_FALSE(sprites.second);
 
-    auto broken = Level(Bundle({{names.upImage, "JFIF?"}, {names.downImage, "PIC 2 2"}}), names);
+    auto broken =
+        Level(Bundle({{names.upImage, "JFIF?"}, {names.downImage, Picture(2, 2)}}), names);
     sprites = Run(broken.GetSprites());
     EXPECT_FALSE(sprites.first);
     EXPECT_TRUE(sprites.second);
@@ -79,7 +80,7 @@ TEST_F(LevelDataTest, TheFirstLevelIsReadFromTheBuiltInBundle) {
     engine::TemporaryFolder resources;
     ASSERT_TRUE(engine::CreateFolders(resources / "levels"));
     auto bundle = MakeBundle({{"assets/sprites/game/level1.json", R"({"points": [{"id": 1}]})"},
-                              {"assets/sprites/game/level1up.jpg", "PIC 1 1"}});
+                              {"assets/sprites/game/level1up.jpg", Picture(1, 1)}});
     ASSERT_TRUE(engine::WriteFileAtomically(resources / "levels/1.corvane3d", bundle));
     SetBuiltInResources(engine::Resources(resources.Path()));
     auto names = LevelAssetNames::ForMainLevel(1, "1");
@@ -87,7 +88,9 @@ TEST_F(LevelDataTest, TheFirstLevelIsReadFromTheBuiltInBundle) {
     auto points = Run(level.GetPointsData());
     ASSERT_TRUE(points);
     EXPECT_EQ(points->size(), 1u);
-    EXPECT_TRUE(LevelData::ReadBuiltIn("DefaultLevel/Level1Up"));
+    auto sprites = Run(level.GetSprites());
+    EXPECT_TRUE(sprites.first);
+    EXPECT_FALSE(sprites.second);
     EXPECT_FALSE(LevelData::ReadBuiltIn("DefaultLevel/Level1Down"));
     EXPECT_FALSE(LevelData::ReadBuiltIn("DefaultLevel/Level../../x"));
 }
