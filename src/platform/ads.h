@@ -78,11 +78,13 @@ public:
     virtual void SetVerboseLogging(bool on) = 0;
     virtual bool IsInitialized() const = 0;
     virtual std::string SdkVersion() const = 0;
+    // The mediation platform's own name, as revenue reports name it.
+    virtual std::string PlatformName() const = 0;
 
     // Full-screen ads (interstitial or rewarded) of one ad unit.
     virtual bool IsReady(AdKind kind, const std::string& adUnitId) const = 0;
     virtual void Load(AdKind kind, const std::string& adUnitId) = 0;
-    // For the next load of that unit; bid answers travel this way, unchanged.
+    // For the next load of that unit (a banner's too); bid answers travel this way, unchanged.
     virtual void SetLocalExtraParameter(AdKind kind, const std::string& adUnitId,
                                         const std::string& key, const std::string& value) = 0;
     virtual void Show(AdKind kind, const std::string& adUnitId, const std::string& placement) = 0;
