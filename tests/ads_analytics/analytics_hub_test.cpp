@@ -45,7 +45,12 @@ protected:
                        std::optional<std::map<std::string, bool>>& answer) -> engine::Task<> {
             answer = co_await AnalyticsHandler::Init(services, prefs, false);
         }(fakes.Services(), preferences, answer));
-        for (int i = 0; i < 200 && !answer; ++i) Step(engine::Seconds(0.25));
+        // Game time for the waits, real time for the preference store's worker.
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!answer && std::chrono::steady_clock::now() < deadline) {
+            Step(engine::Seconds(0.25));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         EXPECT_TRUE(answer);
         return answer.value_or(std::map<std::string, bool>{});
     }

@@ -239,6 +239,7 @@ TEST_F(RestClientTest, FocusLossFlushesOnlyWhileTheHostLives) {
     LoseFocus();
     ASSERT_TRUE(server.WaitForRequests(1));
     EXPECT_EQ(EventNames(server.Received()[0]).size(), 3u);
+    ASSERT_TRUE(HostFramesUntil([&] { return processor->Count() == 0 && processor->IsIdle(); }));
 
     container.Dispose();  // the first scene's host has ended
     hostAlive = false;
