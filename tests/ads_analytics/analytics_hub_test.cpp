@@ -2,8 +2,10 @@
 
 #include "ads_analytics/analytics/analytics.h"
 #include "ads_analytics/analytics/analytics_core.h"
+#include "ads_analytics/analytics/analytics_debug.h"
 #include "ads_analytics/analytics/analytics_handler.h"
 #include "ads_analytics/analytics/analytics_providers.h"
+#include "ads_analytics/analytics/install_referrer_manager.h"
 #include "ads_analytics_fixture.h"
 #include "support/platform/fake_analytics_services.h"
 
@@ -180,6 +182,51 @@ TEST_F(AnalyticsHubTest, ProvidersOfSecondHubGetACopyOfTheCallersMap) {
     Analytics::SendCustomEvent("copy", &params);
     params.front().second = 2;
     EXPECT_EQ(core->events.back().second.front().second, EventValue(1));
+}
+
+TEST_F(AnalyticsHubTest, EnabledOverlayKeepsEachEventForThirtySeconds) {
+    AnalyticsDebug& overlay = AnalyticsDebug::GameHub();
+    overlay.Enabled = true;
+    Analytics::SendCustomEvent("early", EventParams{{"level", 5}, {"name", std::string("x")}});
+    EXPECT_TRUE(fakes.journal.lines.empty());  // shown, but no provider yet
+    ASSERT_EQ(overlay.Data.size(), 1u);
+    EXPECT_EQ(overlay.Data[0].Message, "early: level: 5; name: x; ");
+    Step(engine::Seconds(29.5));
+    EXPECT_EQ(overlay.Data.size(), 1u);
+    Step(engine::Seconds(1));
+    EXPECT_TRUE(overlay.Data.empty());
+}
+
+class ScriptedReferrer : public IInstallReferrerClient {
+public:
+    void GetInstallReferrerInfo(std::function<void(InstallReferrerDetails)> done) override {
+        std::thread([done, details = details] { done(details); }).join();
+    }
+    InstallReferrerDetails details;
+};
+
+TEST_F(AnalyticsHubTest, InstallReferrerIsLoggedWhenTheStoreAnswers) {
+    ScriptedReferrer store;
+    store.details.installReferrer = "utm_source=friend";
+    store.details.installVersion = "1.4.0";
+    std::optional<bool> answer;
+    engine::TaskScope scope;
+    scope.Start([](IInstallReferrerClient* client, std::optional<bool>& answer) -> engine::Task<> {
+        answer = co_await PlayInstallReferrerManager::Init(client);
+    }(&store, answer));
+    ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(*answer);
+    EXPECT_TRUE(LoggedLine("Install referrer: utm_source=friend"));
+    EXPECT_TRUE(LoggedLine("Install version: 1.4.0"));
+
+    store.details = {.errorMessage = "service gone", .responseCode = 2, .failed = true};
+    answer.reset();
+    scope.Start([](IInstallReferrerClient* client, std::optional<bool>& answer) -> engine::Task<> {
+        answer = co_await PlayInstallReferrerManager::Init(client);
+    }(&store, answer));
+    ASSERT_TRUE(FramesUntil([&] { return answer.has_value(); }));
+    EXPECT_TRUE(LoggedLine("Exception message: service gone"));
+    EXPECT_TRUE(LoggedLine("Response code: 2"));
 }
 
 }  // namespace

@@ -9,6 +9,14 @@ namespace hm {
 namespace {
 struct GameHubOverlay : AnalyticsDebug {};
 struct CoreHubOverlay : AnalyticsDebug {};
+
+// The overlay is part of the application's state, so the loop may hold it for the whole run.
+engine::Task<> AgeEveryFrame(AnalyticsDebug* overlay) {
+    for (;;) {
+        co_await engine::NextFrame();
+        overlay->Update(static_cast<float>(engine::Runtime::Get().GetScheduler().DeltaTime()));
+    }
+}
 }  // namespace
 
 AnalyticsDebug& AnalyticsDebug::GameHub() {
@@ -24,6 +32,10 @@ void AnalyticsDebug::Add(const std::string& eventName, const EventParams& params
     for (const auto& [name, value] : params)
         message += fmt::format("{}: {}; ", name, EventValueText(value).value_or(""));
     Data.push_back({static_cast<float>(EventShowTime), std::move(message)});
+    if (!_hooked) {
+        _hooked = true;
+        engine::Runtime::Get().Tasks().Start(AgeEveryFrame(this), "analytics overlay");
+    }
 }
 
 void AnalyticsDebug::Update(float deltaTime) {

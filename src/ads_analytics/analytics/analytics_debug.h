@@ -28,8 +28,12 @@ public:
 
     // "name: key: value; key: value; "
     void Add(const std::string& eventName, const EventParams& params);
-    // Ages every entry by the frame's game time and drops those whose time is up.
+    // Ages every entry by the frame's game time and drops those whose time is up; runs every
+    // frame from the first entry on.
     void Update(float deltaTime);
+
+private:
+    bool _hooked = false;
 };
 
 }  // namespace hm

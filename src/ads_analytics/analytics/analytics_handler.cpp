@@ -12,6 +12,7 @@ struct HandlerState {
     std::map<std::string, bool> initResult;
     // The social provider is started but not registered; it is kept for its callback.
     std::shared_ptr<SocialSdkProvider> social;
+    engine::Subscriptions hooks;
 };
 
 HandlerState& State() {
@@ -22,6 +23,19 @@ HandlerState& State() {
 
 const std::map<std::string, bool>& AnalyticsHandler::InitResult() {
     return State().initResult;
+}
+
+void AnalyticsHandler::OnStart() {
+    engine::Runtime& runtime = engine::Runtime::Get();
+    HandlerState& state = State();
+    state.hooks.Clear();
+    state.hooks += runtime.PauseChanged.Subscribe([](bool paused) { OnMinimized(!paused); });
+    state.hooks += runtime.FocusChanged.Subscribe([](bool focus) { OnMinimized(focus); });
+    state.hooks += runtime.Quitting.Subscribe([] { OnQuit(); });
+}
+
+void AnalyticsHandler::OnQuit() {
+    State().hooks.Clear();
 }
 
 engine::Task<std::map<std::string, bool>> AnalyticsHandler::Init(

@@ -22,6 +22,12 @@ public:
         bool developmentBuild);
     // The answer of the last Init.
     static const std::map<std::string, bool>& InitResult();
+
+    // Before the first scene: listens to focus, pause and quit. Only quitting does anything:
+    // it ends the three subscriptions.
+    static void OnStart();
+    static void OnMinimized(bool /*hasFocus*/) {}
+    static void OnQuit();
 };
 
 }  // namespace hm
