@@ -38,11 +38,14 @@ public:
     void SendCustomEvent(const std::string& eventName, const EventParams*,
                          const std::optional<std::string>&) override {
         names.push_back(eventName);
+        engine::Scheduler* scheduler = engine::Scheduler::Current();
+        allOnMainThread = allOnMainThread && scheduler && scheduler->IsMainThread();
     }
     int Count(const std::string& name) const {
         return static_cast<int>(std::count(names.begin(), names.end(), name));
     }
     std::vector<std::string> names;
+    bool allOnMainThread = true;
 };
 
 class AdsTest : public RuntimeTest {

@@ -107,6 +107,7 @@ TEST_F(AdvertisementTest, CallbacksBecomeEventsAndFullScreenAdsAreCounted) {
                                         "Ads_Interstitial_Closed", "Ads_Rewarded_Closed",
                                         "Ads_Rewarded_Reward", "Ads_Banner_Loading_Failed"}));
     EXPECT_EQ(progress->fullScreenAds, 6);
+    EXPECT_TRUE(events->allOnMainThread);  // every callback hopped over first
 }
 
 TEST_F(AdvertisementTest, PaidImpressionsAreReportedToTheThreeServices) {
