@@ -38,9 +38,9 @@ public:
         ~Token() { Reset(); }
         void Reset() {
             if (!_slot) return;
-            std::lock_guard lock(_slot->calling);
-            _slot->alive = false;
-            _slot.reset();
+            std::shared_ptr<Slot> slot = std::move(_slot);  // outlives the lock below
+            std::lock_guard lock(slot->calling);
+            slot->alive = false;
         }
 
     private:

@@ -13,6 +13,8 @@ protected:
         facts.operatingSystem = "Android OS 13 / API-33";
         facts.deviceModel = "Pixel 7";
     }
+    // A fetch still running on a worker uses the client: let it end first.
+    ~UserAgentTest() override { runtime->GetScheduler().DrainWorkers(); }
     std::shared_ptr<UserAgentService> Service(RuntimePlatform platform) {
         facts.platform = platform;
         return std::make_shared<UserAgentService>(
