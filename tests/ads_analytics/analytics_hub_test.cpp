@@ -119,9 +119,7 @@ TEST_F(AnalyticsHubTest, ExclusionAndNullValuesCostOnlyTheAttributionService) {
     Analytics::SendCustomEvent("Level_3_completed", EventParams{}, "Level_{0}_completed");
     Analytics::SendCustomEvent("broken", EventParams{{"nothing", std::monostate{}}});
 
-    std::vector<std::string> attribution;
-    for (const auto& event : fakes.attribution.events) attribution.push_back(event.name);
-    EXPECT_TRUE(attribution.empty());
+    EXPECT_TRUE(fakes.attribution.events.empty());
     EXPECT_TRUE(LoggedLine("parameter nothing has no value"));
     EXPECT_EQ(fakes.platform.events.size(), 2u);
     EXPECT_TRUE(fakes.platform.events.back().params.empty());  // the null is skipped

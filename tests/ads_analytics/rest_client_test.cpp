@@ -145,7 +145,7 @@ TEST_F(RestClientTest, TwentiethEventPostsTheBatchAsTheEndpointExpects) {
     EXPECT_EQ(first["params"], Json::parse(R"([{"param_key":"level","param_int_value":5},
                               {"param_key":"name","param_string_value":"x"}])"));
     EXPECT_EQ(body["events"][1]["params"], Json::array());
-    EXPECT_NE(request.body.find("\n"), std::string::npos);  // indented, a member a line
+    EXPECT_NE(request.body.find('\n'), std::string::npos);  // indented, a member a line
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (processor->Count() > 0 && std::chrono::steady_clock::now() < deadline) {
         offsetHost.Advance(engine::Seconds(0.01));

@@ -59,6 +59,7 @@ protected:
     }
     std::vector<T> Types() const {
         std::vector<T> types;
+        types.reserve(heard.size());
         for (const auto& each : heard) types.push_back(each.first);
         return types;
     }

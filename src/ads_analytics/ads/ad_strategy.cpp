@@ -25,6 +25,7 @@ engine::Task<> BaseAdStrategy::Observation(std::shared_ptr<IAdDispatcher> dispat
         }
     } catch (...) {
         // A stopped or failing loop ends quietly; the next start makes a new one.
+        co_return;
     }
 }
 

@@ -79,13 +79,11 @@ std::vector<PlatformParameter> PlatformAnalyticsProvider::Convert(const EventPar
         std::visit(
             [&](const auto& v) {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, std::string>) {
+                if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, double>) {
                     converted.push_back({name, v});
                 } else if constexpr (std::is_same_v<V, std::int32_t> ||
                                      std::is_same_v<V, std::int64_t>) {
                     converted.push_back({name, static_cast<std::int64_t>(v)});
-                } else if constexpr (std::is_same_v<V, double>) {
-                    converted.push_back({name, v});
                 } else if constexpr (std::is_same_v<V, bool>) {
                     converted.push_back({name, std::string(v ? "True" : "False")});
                 }

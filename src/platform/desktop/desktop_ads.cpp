@@ -79,7 +79,7 @@ void DesktopAdService::Initialize() {
 }
 
 bool DesktopAdService::IsReady(AdKind kind, const std::string& adUnitId) const {
-    return _loaded.count({kind, adUnitId}) > 0;
+    return _loaded.contains({kind, adUnitId});
 }
 
 void DesktopAdService::Load(AdKind kind, const std::string& adUnitId) {
@@ -121,7 +121,7 @@ void DesktopAdService::CreateBanner(const std::string& adUnitId) {
 }
 
 void DesktopAdService::ShowBanner(const std::string& adUnitId) {
-    if (_banners.count(adUnitId)) _card->SetBannerVisible(true);
+    if (_banners.contains(adUnitId)) _card->SetBannerVisible(true);
 }
 
 void DesktopAdService::HideBanner(const std::string&) {

@@ -33,7 +33,7 @@ public:
 
     bool IsReady(AdKind, const std::string& unit) const override {
         std::lock_guard lock(_lock);
-        return ready.count(unit) > 0;
+        return ready.contains(unit);
     }
     void Load(AdKind kind, const std::string& unit) override {
         std::lock_guard lock(_lock);
