@@ -262,6 +262,16 @@ TEST_F(RestClientTest, BlanksAreRemovedFromTheAddress) {
     EXPECT_EQ(server.Received()[0].path, "/sdk/product-events");
 }
 
+TEST_F(RestClientTest, AddressSettingNamesTheHostOrTheWholeEndpoint) {
+    using Tarrowby::Settings;
+    EXPECT_EQ(Settings::DestinationFor("https://events.example.com"),
+              "https://events.example.com/sdk/product-events");
+    EXPECT_EQ(Settings::DestinationFor("https://events.example.com/"),
+              "https://events.example.com/sdk/product-events");
+    EXPECT_EQ(Settings::DestinationFor("http://127.0.0.1:8080/v2/events"),
+              "http://127.0.0.1:8080/v2/events");
+}
+
 TEST_F(RestClientTest, TokenIsNeverSentInTheClearToAnotherMachine) {
     Install("http://analytics.example.invalid/sdk/product-events");
     EXPECT_TRUE(LoggedLine("the analytics address is refused"));

@@ -63,6 +63,15 @@ std::string Tarrowby::MethodName(MethodType method) {
     return "POST";
 }
 
+std::string Tarrowby::Settings::DestinationFor(const std::string& analyticsUrl) {
+    std::size_t scheme = analyticsUrl.find("://");
+    std::size_t path = analyticsUrl.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (path == std::string::npos) return analyticsUrl + EndpointPath;
+    if (analyticsUrl.compare(path, std::string::npos, "/") == 0)
+        return analyticsUrl.substr(0, path) + EndpointPath;
+    return analyticsUrl;
+}
+
 std::string AnalyticRequest::QueryDTO::ToJson() const {
     Json events = Json::array();
     for (const auto& event : _events) events.push_back(EventJson(event));

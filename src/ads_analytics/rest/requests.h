@@ -22,6 +22,11 @@ std::string MethodName(MethodType method);
 
 // Where and how batches are sent. The address is a setting of the game.
 struct Settings {
+    static constexpr const char* EndpointPath = "/sdk/product-events";
+    // The endpoint on the host of `analyticsUrl` when that address names no path of its own,
+    // else the address as it stands.
+    static std::string DestinationFor(const std::string& analyticsUrl);
+
     std::string destinationPath;
     std::string accept = "application/json";
     MethodType method = MethodType::POST;
