@@ -5,6 +5,7 @@
 #include "cloud_devices.h"
 #include "engine/io/file_system.h"
 #include "engine/io/record.h"
+#include "foundation/lifecycle/main_thread_helper.h"
 
 namespace hm {
 namespace {
@@ -125,6 +126,64 @@ TEST_F(PlayServiceManagerTest, AFailedReadDeclinesSavesUntilANewReadSucceeds) {
     PlayServiceManager::Save();
     Settle();
     EXPECT_EQ(CloudCopy()->LevelNumber(), 42);
+}
+
+TEST_F(PlayServiceManagerTest, ASaveAfterAnotherDeviceWroteReadsTheirCopyFirst) {
+    PlayFirstDeviceTo40();
+    StartSecondDeviceAt2();
+    ASSERT_TRUE(StartChecked());
+    PlayServiceManager::FetchSavings();
+    Settle();
+    ASSERT_EQ(Progress().CurrentLevel(), 40);
+
+    // Meanwhile the first device plays on to 50 and writes it.
+    engine::TemporaryFolder otherDevice;
+    DesktopGameServices other(cloud.Path(), otherDevice.Path());
+    ASSERT_TRUE(Await(other.Authenticate()).success);
+    auto opened = Await(other.SavedGames()->Open(PlayServiceManager::SavedGameName, {}));
+    GameSave ahead;
+    ahead.GameData->levelNumber = 50;
+    Await(other.SavedGames()->Commit(*opened.metadata, {}, *engine::EncodeRecord(ahead)));
+
+    ClearLog();
+    EditProgress([](GameData& data) { data.levelNumber = 41; });
+    PlayServiceManager::Save();
+    Settle();
+    EXPECT_EQ(LogCount("[PlayService] Savings changed since they were read. Decline"), 1);
+    EXPECT_EQ(CloudCopy()->LevelNumber(), 50);
+    PlayServiceManager::FetchSavings();
+    Settle();
+    EXPECT_EQ(Progress().CurrentLevel(), 50);
+}
+
+TEST_F(PlayServiceManagerTest, ResumingReadsTheCloudCopyAgain) {
+    PlayFirstDeviceTo40();
+    StartSecondDeviceAt2();
+    PlayServiceManager::Init();
+    ThreadHelper::Instance();
+    ASSERT_TRUE(StartChecked());
+    PlayServiceManager::FetchSavings();
+    Settle();
+
+    engine::TemporaryFolder otherDevice;
+    DesktopGameServices other(cloud.Path(), otherDevice.Path());
+    ASSERT_TRUE(Await(other.Authenticate()).success);
+    auto opened = Await(other.SavedGames()->Open(PlayServiceManager::SavedGameName, {}));
+    GameSave ahead;
+    ahead.GameData->levelNumber = 50;
+    Await(other.SavedGames()->Commit(*opened.metadata, {}, *engine::EncodeRecord(ahead)));
+
+    ClearLog();
+    host.Inject(engine::PauseEvent{true});
+    Step();
+    EXPECT_EQ(LogCount("[PlayService] LoadSavings"), 0) << "a pause reads nothing";
+    host.Inject(engine::PauseEvent{false});
+    Settle();
+    EXPECT_EQ(LogCount("[PlayService] LoadSavings"), 1);
+    EXPECT_EQ(LogCount("[PlayService] Set isRequiredFetch = true"), 1);
+    PlayServiceManager::FetchSavings();
+    Settle();
+    EXPECT_EQ(Progress().CurrentLevel(), 50);
 }
 
 TEST_F(PlayServiceManagerTest, DamagedCloudBytesHarmNothingOnTheDevice) {
