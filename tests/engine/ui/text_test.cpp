@@ -46,14 +46,14 @@ TEST_F(TextTest, WrapsAtWordBreaksAndAlignsEachLine) {
     EXPECT_EQ(text.Info().characters[6].vertexIndex, 16);
 
     struct Case {
-        TextAlignment alignment;
+        TextAnchor alignment;
         float secondLineX, firstBaseline;
     };
     // The block of two lines is 8 + 12 + 2 = 22 high.
     const Case cases[] = {
-        {TextAlignment::UpperCenter, -5, 42},
-        {TextAlignment::MiddleRight, 5, 11 - 8},
-        {TextAlignment::LowerLeft, -15, -28 - 8},
+        {TextAnchor::UpperCenter, -5, 42},
+        {TextAnchor::MiddleRight, 5, 11 - 8},
+        {TextAnchor::LowerLeft, -15, -28 - 8},
     };
     for (const Case& c : cases) {
         text.SetAlignment(c.alignment);
