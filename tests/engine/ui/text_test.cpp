@@ -61,6 +61,11 @@ TEST_F(TextTest, WrapsAtWordBreaksAndAlignsEachLine) {
         EXPECT_FLOAT_EQ(text.Info().lines[0].baseline, c.firstBaseline);
     }
 
+    text.SetAlignment(TextAnchor::UpperLeft);
+    text.SetLineSpacing(1.5f);
+    EXPECT_FLOAT_EQ(text.Info().lines[1].baseline, 42 - 18);
+    text.SetLineSpacing(1);
+
     text.SetWordWrap(false);
     EXPECT_EQ(text.Info().lines.size(), 1u);
     text.SetText("one\ntwo\nthree\nfour");
