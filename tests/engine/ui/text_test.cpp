@@ -240,6 +240,40 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheRealPixelSizeInOneSharedAtlas) {
     EXPECT_FLOAT_EQ(medium.Info().characters[0].bounds.width, 5);  // the same size on the canvas
 }
 
+TEST_F(TextTest, TextsStayRightWhileTheAtlasGrowsOrStartsAfresh) {
+    auto distinct = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += static_cast<char>('!' + i);
+        return text;
+    };
+    Text& small = MakeText("a", {100, 40});
+    Frames(1);
+    auto glyphRow = [&](Text& text) {
+        // The glyph's top row in the atlas, from its texture coordinate and the atlas height.
+        Vec2 size = host.Recorder().TextureSize(text.GetTexture());
+        return text.GetMesh().vertices[0].uv.y * size.y;
+    };
+    EXPECT_FLOAT_EQ(glyphRow(small), 1);
+    // Thirty glyphs of 400 pixels take six shelves: the atlas grows twice, to 2048 rows.
+    Text& large = MakeText(distinct(30), {4000, 600});
+    large.SetFontSize(200);
+    Frames(2);
+    EXPECT_EQ(host.Recorder().TextureSize(large.GetTexture()), (Vec2{1024, 2048}));
+    EXPECT_EQ(small.GetTexture(), large.GetTexture());
+    EXPECT_FLOAT_EQ(glyphRow(small), 1);
+    EXPECT_EQ(large.GetMesh().VertexCount(), 30u * 4);
+    // More than the largest atlas holds: it starts afresh and this text waits, harmlessly.
+    Text& huge = MakeText(distinct(90), {20000, 600});
+    huge.SetFontSize(200);
+    Frames(2);
+    huge.GetNode().Destroy();
+    Frames(3);
+    EXPECT_EQ(small.GetMesh().VertexCount(), 4u);
+    EXPECT_EQ(large.GetMesh().VertexCount(), 30u * 4);
+    EXPECT_EQ(small.GetTexture(), large.GetTexture());
+    EXPECT_NE(host.Recorder().TextureSize(small.GetTexture()), (Vec2{}));
+}
+
 TEST_F(TextTest, PreferredSizesAndFontsThatArriveLater) {
     Text& text = MakeText("ab cd ef", {30, 100});
     EXPECT_FLOAT_EQ(text.PreferredWidth(), 40);
