@@ -26,8 +26,7 @@ void HyperlinkClicker::Awake() {
 }
 
 engine::Camera* HyperlinkClicker::HitCamera() {
-    if (ViewScene* scene = UIManager::OpenedScene())
-        if (scene->Camera()) return scene->Camera();
+    if (ViewScene* scene = UIManager::OpenedScene()) return scene->Camera();
     return engine::Camera::Main();
 }
 

@@ -38,7 +38,8 @@ public:
     void SetLinkToColor(int linkIndex);
     void OnPointerClick(engine::PointerEventData& data) override;
 
-    // The camera taps are seen through: the opened scene's, else the main one.
+    // The camera taps are seen through: the opened scene's (none: the screen is the world),
+    // else the main one.
     static engine::Camera* HitCamera();
 
 protected:
