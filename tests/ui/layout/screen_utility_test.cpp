@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "ui/layout/background_safe_area.h"
 #include "ui/layout/bottom_safe_area_fitter.h"
 #include "ui/layout/layout_fixture.h"
 #include "ui/layout/safe_area.h"
@@ -146,6 +147,25 @@ TEST_F(ScreenUtilityTest, BottomPanelGrowsDownOverTheHomeBar) {
         Frames(1);
         host.Resize(1080, 1920);
     }
+}
+
+TEST_F(SafeAreaTest, BackgroundsReachTheFittedPanel) {
+    Start(kNotched);
+    SafeArea& panel = Fit(true, true, false, false);
+    engine::Node& top = canvas->AddChild("Sky");
+    top.Transform().SetAnchors({0, 0.9f}, {1, 1});
+    top.AddComponent<BackgroundSafeArea>()._bGType = BackgroundSafeArea::BGType::Top;
+    engine::Node& bottom = canvas->AddChild("Grass");
+    bottom.Transform().SetAnchors({0, 0}, {1, 0.1f});
+    bottom.Transform().SetSizeDelta({0, 10});
+    bottom.AddComponent<BackgroundSafeArea>()._bGType = BackgroundSafeArea::BGType::Bottom;
+
+    top.GetComponent<BackgroundSafeArea>()->OnRefresh(panel.Transform(), 20);
+    bottom.GetComponent<BackgroundSafeArea>()->OnRefresh(panel.Transform(), 20);
+    EXPECT_EQ(top.Transform().AnchorMin(), (engine::Vec2{0, panel.Transform().AnchorMax().y}));
+    EXPECT_EQ(top.Transform().AnchorMax(), (engine::Vec2{1, 1}));
+    EXPECT_EQ(bottom.Transform().AnchorMax(), (engine::Vec2{1, panel.Transform().AnchorMin().y}));
+    EXPECT_EQ(bottom.Transform().SizeDelta(), (engine::Vec2{0, 30}));
 }
 
 }  // namespace
