@@ -10,9 +10,12 @@
 #include "engine/io/record.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/events/event_system.h"
+#include "foundation/lifecycle/app_root.h"
+#include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/lifecycle/settings_assets.h"
 #include "meta/meta_fixture.h"
 #include "meta/meta_popups.h"
+#include "ui/views/back_key.h"
 #include "ui/views/popup_manager.h"
 
 namespace hm::meta_testing {
@@ -25,6 +28,9 @@ protected:
         engine::Runtime& runtime = app.App();
         runtime.AddSystem<engine::EventSystem>(runtime);
         engine::TweenSystem::Install(runtime);
+        MainThreadHelper::Init();
+        BackManager::Init();
+        AppRoot::Init();
         MetaServices::Get().PlayClick = [this] { ++this->clicks; };
         RegisterMetaTemplates();
 

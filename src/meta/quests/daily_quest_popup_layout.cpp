@@ -20,16 +20,20 @@ engine::Node& BuildDailyQuestPopup(engine::Node& parent) {
     engine::Node& content = panel.AddChild("Content");
     content.Transform().Place({0.5f, 0.5f}, {920, 1250}, {0, -80});
     auto& column = content.AddComponent<engine::VerticalLayoutGroup>();
-    column.SetSpacing(16);
+    column.SetSpacing(10);
+    column.SetChildControlWidth(false);
+    column.SetChildControlHeight(false);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
     column.SetChildAlignment(engine::TextAnchor::UpperCenter);
     popup.contentTransform = &content;
     return root;
 }
 
 engine::Node& BuildDailyQuestPanel(engine::Node& parent) {
-    engine::Node& row = Box(parent, "QuestRow", {920, 120}, {}, palette::Paper).GetNode();
+    engine::Node& row = Box(parent, "QuestRow", {920, 110}, {}, palette::Paper).GetNode();
     engine::Node& body =
-        Box(row, "Body", {920, 120}, {}, palette::PaperEdge.WithAlpha(0.5f)).GetNode();
+        Box(row, "Body", {920, 110}, {}, palette::PaperEdge.WithAlpha(0.5f)).GetNode();
     auto& panel = body.AddComponent<DailyQuestPanel>();
     panel.iconText = &Label(body, "Icon", {100, 100}, {-400, 0}, 52, palette::Teal);
     panel.titleText = &Label(body, "Title", {420, 60}, {-110, 22}, 40, palette::Ink);
