@@ -13,6 +13,7 @@ engine::Node& BuildShopPopup(engine::Node& parent);
 engine::Node& BuildFreeBoosterPopup(engine::Node& parent);
 engine::Node& BuildDailyQuestPopup(engine::Node& parent);
 engine::Node& BuildDailyQuestPanel(engine::Node& parent);
+engine::Node& BuildDailyQuestNotificationPopup(engine::Node& parent);
 engine::Node& BuildOldSettingsPopup(engine::Node& parent);
 engine::Node& BuildSettingsPopup(engine::Node& parent);
 engine::Node& BuildCrossPromoPopup(engine::Node& parent);

@@ -10,6 +10,7 @@
 #include "engine/io/record.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/text.h"
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/lifecycle/settings_assets.h"

@@ -4,6 +4,7 @@
 #include "meta/meta_layout.h"
 #include "meta/meta_popups.h"
 #include "meta/quests/daily_quest_asset.h"
+#include "meta/quests/daily_quest_notification_popup.h"
 #include "meta/quests/daily_quest_popup.h"
 
 namespace hm {
@@ -51,6 +52,15 @@ engine::Node& BuildDailyQuestPanel(engine::Node& parent) {
     label->SetText(GetText("quest_claim"));
     panel.fullCompleteIcon = &Art(body, "Done", "icon_check", {90, 90}, {360, 0}).GetNode();
     return row;
+}
+
+engine::Node& BuildDailyQuestNotificationPopup(engine::Node& parent) {
+    engine::Node& root = Root(parent, "DailyQuestNotificationPopup", false);
+    auto& popup = root.AddComponent<DailyQuestNotificationPopup>();
+    engine::Node& container = root.AddChild("Container");
+    container.Transform().Place({0.5f, 1}, {920, 110}, {0, -260});
+    popup.container = &container;
+    return root;
 }
 
 void RegisterMetaTemplates() {
