@@ -6,6 +6,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/async/scheduler.h"
+#include "engine/async/when.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/sprite_loader.h"
@@ -92,8 +93,12 @@ engine::Task<BoardArt> BoardArt::Load(float pixelsPerUnit) {
         {&art.frame, {"progress_frame", {240, 64}, false, frameBorder}},
         {&art.frost, {"frost_frame", {540, 960}}},
     };
+    // Drawn side by side on the workers.
+    std::vector<engine::Task<std::shared_ptr<engine::Sprite>>> loads;
     for (Entry& entry : entries)
-        *entry.out = co_await LoadDrawing(*resources, entry.drawing, pixelsPerUnit);
+        loads.push_back(LoadDrawing(*resources, entry.drawing, pixelsPerUnit));
+    auto sprites = co_await engine::WhenAll(std::move(loads));
+    for (std::size_t i = 0; i < entries.size(); ++i) *entries[i].out = std::move(sprites[i]);
     co_return art;
 }
 
