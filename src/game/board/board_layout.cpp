@@ -117,7 +117,6 @@ engine::Task<> ApplyArt(engine::Ref<GamePlayView> view, engine::Ref<Node> templa
         auto* point = marker->GetComponent<Point>();
         point->_defaultSprite = art.ring;
         point->_freezeSprite = art.ringFrozen;
-        point->SetFreezeMode(false);
     }
     sprite(templates->Find("Miss"), art.miss);
     sprite(templates->Find("Trail"), art.glow);
@@ -128,7 +127,8 @@ engine::Task<> ApplyArt(engine::Ref<GamePlayView> view, engine::Ref<Node> templa
         element->unCheckedFreeze = art.slotEmptyFrozen;
         element->checked = art.slotFilled;
         element->checkedFreeze = art.slotFilledFrozen;
-        element->SetFreezeMode(false);
+        // A new slot keeps the template's look until its first change.
+        sprite(slot, art.slotEmpty);
     }
     for (const char* path : {"UpFrame/Up/Viewport/Content/Hint/Mask/Ring",
                              "DownFrame/Down/Viewport/Content/Hint/Mask/Ring"})
@@ -195,7 +195,7 @@ GamePlayView& BuildBoard(Node& parent) {
     AddImage(missNode).SetRaycastTarget(false);
     auto& miss = missNode.AddComponent<MissClick>();
     Node& slotNode = templates.AddChild("Slot");
-    slotNode.Transform().Place({0.5f, 0.5f}, {72, 72});
+    slotNode.Transform().Place({0.5f, 0.5f}, {84, 84});
     AddImage(slotNode).SetRaycastTarget(false);
     auto& slot = slotNode.AddComponent<ProgressElement>();
     for (const char* name : {"Trail", "TrailFrozen"}) {
@@ -233,7 +233,7 @@ GamePlayView& BuildBoard(Node& parent) {
     stripNode.Transform().Stretch(30, 16, 30, 16);
     auto& layout = stripNode.AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    layout.SetSpacing(6);
+    layout.SetSpacing(10);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);

@@ -109,6 +109,7 @@ void GamePlayController::PointClicked(Point& point) {
     point.ShowBoth();
     GamePlayView* view = _view.Get();
     if (view) {
+        view->CelebrateFind(point);
         _tasks.Start(view->MoveTrail(marker), "trail");
         view->CheckProgress();
     }

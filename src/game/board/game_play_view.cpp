@@ -119,6 +119,15 @@ engine::Task<> GamePlayView::MoveTrail(engine::Ref<Point> point) {
     if (TrailController* trail = _trailController.Get()) co_await trail->MoveTrail(point);
 }
 
+void GamePlayView::CelebrateFind(Point& point) {
+    for (Point* marker : {&point, point.LinkedPoint()}) {
+        if (!marker) continue;
+        engine::Node& node = marker->GetNode();
+        engine::Tweens::Kill(node, true);
+        engine::Tweens::PunchScale(node, node.Transform().LocalScale() * 0.35f, 0.35s, 4, 0.5f);
+    }
+}
+
 void GamePlayView::CheckProgress() {
     if (ProgressBar* strip = _progressBar.Get()) Tasks().Start(strip->Check(), "progress check");
 }

@@ -47,6 +47,8 @@ public:
     void ShowMissClickTime(Time time);
     engine::Task<> MoveTrail(engine::Ref<Point> point);
     void CheckProgress();
+    // The found difference's rings pop on both pictures.
+    void CelebrateFind(Point& point);
     void SetProgressBar();
     void SetLevelName(const std::string& name);
     void SetZoomInteraction(bool isInteraction);

@@ -30,7 +30,7 @@ Vec2 ExitPoint(const engine::Rect& rect, Vec2 from, Vec2 direction) {
 
 void SpotlightVeil::PopulateMesh(engine::Mesh& mesh) {
     engine::Rect rect = Transform().LocalRect();
-    engine::Color32 color = engine::Color32::From(GetColor());
+    engine::Color32 color = engine::Color32::From(GetColor().WithAlpha(GetColor().a * strength));
     engine::Node* holeNode = hole.Get();
     if (!holeNode || rect.width <= 0 || rect.height <= 0) {
         mesh.AddRect(rect, color);

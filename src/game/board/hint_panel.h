@@ -13,6 +13,9 @@ class Point;
 class SpotlightVeil : public engine::ComponentBase<SpotlightVeil, engine::Graphic> {
 public:
     engine::Ref<engine::Node> hole;
+    // How much of the picture the veil hides at full opacity: enough to lead the eye, not to
+    // black the picture out.
+    float strength = 0.7f;
 
 protected:
     void PopulateMesh(engine::Mesh& mesh) override;
