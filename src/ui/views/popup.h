@@ -55,8 +55,9 @@ protected:
 template <typename... T>
 class PopupWithResult;
 
-template <typename TResult>
-class PopupWithResult<TResult> : public Popup<>, public ViewManager::IDataSender<TResult> {
+// The answer part both result bases share, over the popup base they extend.
+template <typename TBase, typename TResult>
+class Answering : public TBase, public ViewManager::IDataSender<TResult> {
 public:
     TResult Result() const override { return _result; }
     void SetResult(TResult result) { _result = std::move(result); }
@@ -65,17 +66,11 @@ public:
 protected:
     TResult _result{};
 };
+
+template <typename TResult>
+class PopupWithResult<TResult> : public Answering<Popup<>, TResult> {};
 
 template <typename TData, typename TResult>
-class PopupWithResult<TData, TResult> : public Popup<TData>,
-                                        public ViewManager::IDataSender<TResult> {
-public:
-    TResult Result() const override { return _result; }
-    void SetResult(TResult result) { _result = std::move(result); }
-    void OnOpenStart() override { _result = TResult{}; }
-
-protected:
-    TResult _result{};
-};
+class PopupWithResult<TData, TResult> : public Answering<Popup<TData>, TResult> {};
 
 }  // namespace hm

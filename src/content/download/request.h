@@ -1,0 +1,36 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "content/download/load_result.h"
+#include "engine/async/cancellation.h"
+#include "engine/async/event.h"
+#include "engine/async/task.h"
+#include "engine/net/http_request.h"
+
+namespace hm {
+
+// One GET of a content object into memory, with progress and cancellation. A request that
+// receives nothing for the stall time is abandoned: a slow but steady download is never cut.
+// Nothing is sent while the platform reports the internet unreachable.
+class Request {
+public:
+    Request(std::string url, std::chrono::milliseconds stallTimeout);
+
+    const std::string& Url() const { return _url; }
+    // From 0 to 1, on the main thread; only when the answer tells its length.
+    engine::Event<float> ProgressChanged;
+
+    engine::Task<LoadedBytes> Execute(engine::CancellationToken token);
+
+    // How an HTTP answer counts for content: an error status or a broken answer means the
+    // server is unavailable (worth asking again), a lost or stalled connection does not.
+    static LoadResult ResultOf(const engine::HttpResponse& response);
+
+private:
+    std::string _url;
+    std::chrono::milliseconds _stallTimeout;
+};
+
+}  // namespace hm

@@ -1,0 +1,76 @@
+#include "platform/settings.h"
+
+#include <fmt/format.h>
+
+#include "engine/io/file_system.h"
+#include "engine/io/structured_reader.h"
+#include "engine/net/http_url.h"
+
+namespace hm::platform {
+namespace {
+
+struct Key {
+    std::string_view name;
+    std::string Settings::* field;
+    bool isAddress;
+};
+
+constexpr Key Keys[] = {
+    {"content_host", &Settings::contentHost, true},
+    {"remote_config_url", &Settings::remoteConfigUrl, true},
+    {"analytics_url", &Settings::analyticsUrl, true},
+    {"analytics_token", &Settings::analyticsToken, false},
+    {"probe_url", &Settings::probeUrl, true},
+    {"probe_url_fa", &Settings::probeUrlFa, true},
+    {"probe_url_zh", &Settings::probeUrlZh, true},
+    {"site_url", &Settings::siteUrl, true},
+    {"store_url", &Settings::storeUrl, true},
+    {"cloud_folder", &Settings::cloudFolder, false},
+};
+
+}  // namespace
+
+bool IsAcceptedAddress(std::string_view url) {
+    return engine::HttpUrl::Parse(url).Ok();
+}
+
+engine::Result<Settings> Settings::Parse(std::string_view json) {
+    auto root = engine::ReadJson(json, {.maxBytes = 1u << 20, .maxDepth = 4});
+    if (!root) return engine::Error{fmt::format("the settings are no JSON: {}", root.ErrorText())};
+    if (!root->is_object()) return engine::Error{"the settings are not a JSON object"};
+    Settings settings;
+    for (const Key& key : Keys) {
+        auto found = root->find(key.name);
+        if (found == root->end() || found->is_null()) continue;
+        if (!found->is_string()) {
+            return engine::Error{fmt::format("the setting \"{}\" is not text", key.name)};
+        }
+        std::string value = found->get<std::string>();
+        if (key.isAddress && !value.empty() && !IsAcceptedAddress(value)) {
+            // The value itself stays out of the message: a query may hold a secret.
+            return engine::Error{fmt::format(
+                "the setting \"{}\" is no https address (plain http only to this machine)",
+                key.name)};
+        }
+        settings.*key.field = std::move(value);
+    }
+    if (!settings.contentHost.empty() && settings.contentHost.back() != '/') {
+        settings.contentHost += '/';
+    }
+    if (auto found = root->find("ca_file"); found != root->end() && !found->is_null()) {
+        if (!found->is_string() || found->get<std::string>().empty()) {
+            return engine::Error{"the setting \"ca_file\" is not a file name"};
+        }
+        settings.caFile = found->get<std::string>();
+    }
+    return settings;
+}
+
+engine::Result<Settings> Settings::Load(const std::filesystem::path& file) {
+    auto bytes = engine::ReadFile(file, 1u << 20);
+    if (!bytes)
+        return engine::Error{fmt::format("cannot read the settings: {}", bytes.ErrorText())};
+    return Parse(engine::AsText(*bytes));
+}
+
+}  // namespace hm::platform
