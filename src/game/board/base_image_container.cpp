@@ -26,7 +26,7 @@ void BaseImageContainer::Awake() {
     }
 }
 
-engine::Task<engine::Status> BaseImageContainer::Init(BoardLevel resources) {
+engine::Task<engine::Status> BaseImageContainer::Init(LevelData resources) {
     engine::Ref<BaseImageContainer> self(this);
     engine::Status images = co_await LoadImages(resources);
     if (!self) co_return engine::Error{"the board is gone"};
@@ -37,14 +37,10 @@ engine::Task<engine::Status> BaseImageContainer::Init(BoardLevel resources) {
     co_return co_await LoadPoints(std::move(resources));
 }
 
-engine::Task<engine::Status> BaseImageContainer::LoadImages(BoardLevel resources) {
+engine::Task<engine::Status> BaseImageContainer::LoadImages(LevelData resources) {
     engine::Ref<BaseImageContainer> self(this);
-    BoardLevel::Pictures pictures;
-    if (resources.getSprites) pictures = co_await resources.getSprites();
+    auto [up, down] = co_await resources.GetSprites();
     if (!self) co_return engine::Error{"the board is gone"};
-    std::shared_ptr<engine::Sprite> up, down;
-    if (pictures.first) up = SpriteFromBitmap(*pictures.first);
-    if (pictures.second) down = SpriteFromBitmap(*pictures.second);
     auto put = [](ZoomRect* rect, std::shared_ptr<engine::Sprite> sprite) {
         if (!rect || !rect->Content) return;
         if (auto* image = rect->Content->GetComponent<engine::Image>())
@@ -53,24 +49,22 @@ engine::Task<engine::Status> BaseImageContainer::LoadImages(BoardLevel resources
     put(UpRect.Get(), up);
     put(DownRect.Get(), down);
     if (!up || !down)
-        co_return engine::Error{fmt::format("the level \"{}\" lacks its {} picture", resources.name,
+        co_return engine::Error{fmt::format("the level \"{}\" lacks its {} picture", resources.Name,
                                             !up ? "upper" : "lower")};
     co_return engine::Success();
 }
 
-engine::Task<engine::Status> BaseImageContainer::LoadPoints(BoardLevel resources) {
+engine::Task<engine::Status> BaseImageContainer::LoadPoints(LevelData resources) {
     ClearPoints();
     engine::Ref<BaseImageContainer> self(this);
-    if (!resources.getPointsData)
-        co_return engine::Error{fmt::format("the level \"{}\" has no points", resources.name)};
-    auto read = co_await resources.getPointsData();
+    auto read = co_await resources.GetPointsData();
     if (!self) co_return engine::Error{"the board is gone"};
     if (!read)
         co_return engine::Error{fmt::format("the points of the level \"{}\" are unreadable: {}",
-                                            resources.name, read.ErrorText())};
+                                            resources.Name, read.ErrorText())};
     if (read->empty())
         co_return engine::Error{
-            fmt::format("the level \"{}\" has no differences to find", resources.name)};
+            fmt::format("the level \"{}\" has no differences to find", resources.Name)};
     Vec2 scale = ConvertPointSize();
     _points = std::move(*read);
     _placedFor = ViewportSize();

@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
+#include "content/levels/level_data.h"
 #include "engine/async/event.h"
 #include "engine/base/result.h"
-#include "game/board/board_level.h"
 #include "game/board/hint_panel.h"
 #include "game/board/point.h"
 #include "game/board/zoom_rect.h"
@@ -40,9 +40,9 @@ public:
     // The pictures, then the markers. Fails, leaving the board without markers, when the
     // level lacks a picture or its points file is missing, unreadable or empty: such a level
     // could never be won.
-    engine::Task<engine::Status> Init(BoardLevel resources);
-    engine::Task<engine::Status> LoadImages(BoardLevel resources);
-    engine::Task<engine::Status> LoadPoints(BoardLevel resources);
+    engine::Task<engine::Status> Init(LevelData resources);
+    engine::Task<engine::Status> LoadImages(LevelData resources);
+    engine::Task<engine::Status> LoadPoints(LevelData resources);
 
     void ClearPoints();
     std::pair<Point*, Point*> CreatePointsPair(engine::Vec2 pos, engine::Vec2 scale);

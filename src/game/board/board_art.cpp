@@ -102,13 +102,4 @@ engine::Task<BoardArt> BoardArt::Load(float pixelsPerUnit) {
     co_return art;
 }
 
-std::shared_ptr<engine::Sprite> SpriteFromBitmap(const engine::Bitmap& bitmap) {
-    if (bitmap.Empty()) return nullptr;
-    engine::Renderer& renderer = engine::Runtime::Get().GetHost().GetRenderer();
-    engine::TextureId id = renderer.CreateTexture(bitmap, engine::TextureFilter::Linear);
-    if (id == 0) return nullptr;
-    auto texture = std::make_shared<engine::Texture>(renderer, id, bitmap.width, bitmap.height);
-    return engine::Sprite::FromTexture(std::move(texture));
-}
-
 }  // namespace hm

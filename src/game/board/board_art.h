@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "engine/async/task.h"
-#include "engine/render/bitmap.h"
 #include "engine/ui/sprite.h"
 
 namespace hm {
@@ -23,8 +22,5 @@ struct BoardArt {
     // Art that cannot be read is logged and left null: the board still plays without it.
     static engine::Task<BoardArt> Load(float pixelsPerUnit);
 };
-
-// A level picture as a sprite, its texture made on the main thread.
-std::shared_ptr<engine::Sprite> SpriteFromBitmap(const engine::Bitmap& bitmap);
 
 }  // namespace hm

@@ -29,7 +29,7 @@ engine::Image& AddImage(Node& node, Color color = Color::White()) {
     return image;
 }
 
-engine::Text& AddText(Node& node, float size, Color color, engine::TextAlignment alignment,
+engine::Text& AddText(Node& node, float size, Color color, engine::TextAnchor alignment,
                       bool bold) {
     auto& text = node.AddComponent<engine::Text>();
     text.SetFont(bold ? engine::Font::Bold() : engine::Font::Medium());
@@ -205,17 +205,17 @@ GamePlayView& BuildBoard(Node& parent) {
     }
     Node& penaltyNode = templates.AddChild("Penalty");
     penaltyNode.Transform().Stretch();
-    auto& penalty = AddText(penaltyNode, 54, kCoralDark, engine::TextAlignment::MiddleCenter, true);
+    auto& penalty = AddText(penaltyNode, 54, kCoralDark, engine::TextAnchor::MiddleCenter, true);
     penalty.SetAlpha(0);
 
     // ---- header: the level's name and the countdown ----
     Node& header = board.AddChild("Header");
     Node& nameNode = header.AddChild("LevelName");
     nameNode.Transform().Stretch(24, 0, 360, 0);
-    auto& levelName = AddText(nameNode, 56, kInk, engine::TextAlignment::MiddleLeft, true);
+    auto& levelName = AddText(nameNode, 56, kInk, engine::TextAnchor::MiddleLeft, true);
     Node& timerNode = header.AddChild("Timer");
     timerNode.Transform().Place({1, 0.5f}, {240, 110}, {-24, 0}, {1, 0.5f});
-    auto& timer = AddText(timerNode, 76, kTealDark, engine::TextAlignment::MiddleRight, true);
+    auto& timer = AddText(timerNode, 76, kTealDark, engine::TextAnchor::MiddleRight, true);
     timer.SetText("00:00");
     Node& penalties = header.AddChild("Penalties");
     penalties.Transform().Place({1, 0.5f}, {140, 80}, {-280, 0}, {1, 0.5f});

@@ -22,11 +22,16 @@ GamePlayController::~GamePlayController() {
     OnDispose();
 }
 
-engine::Task<engine::Status> GamePlayController::LoadLevel(BoardLevel data, std::string levelInfo) {
-    _levelTime = data.levelTime;
-    _missClickTime = data.missClickTime;
+namespace {
+GamePlayController::Time ToTime(ILevelTimeData::Span span) {
+    return std::chrono::round<GamePlayController::Time>(span);
+}
+}  // namespace
+
+engine::Task<engine::Status> GamePlayController::LoadLevel(LevelData data, std::string levelInfo) {
+    _levelTimeData = data.LevelTimeData;
     _finished = false;
-    _asyncTimer.SetTime(_levelTime);
+    _asyncTimer.SetTime(_levelTimeData ? ToTime(_levelTimeData->LevelTime()) : Time::zero());
     GamePlayView* view = _view.Get();
     if (!view) co_return engine::Error{"the level screen is gone"};
     view->Reset();
@@ -118,11 +123,15 @@ void GamePlayController::PointClicked(Point& point) {
     OnPointClicked.Raise(*marker);
 }
 
+GamePlayController::Time GamePlayController::MissClickTime() const {
+    return _levelTimeData ? ToTime(_levelTimeData->MissClickTime()) : Time::zero();
+}
+
 void GamePlayController::MissClick(engine::Vec3 position) {
-    _asyncTimer.SubtractTime(_missClickTime);
+    _asyncTimer.SubtractTime(MissClickTime());
     if (GamePlayView* view = _view.Get()) {
         view->CreateMissClick(position);
-        view->ShowMissClickTime(_missClickTime);
+        view->ShowMissClickTime(MissClickTime());
     }
     OnMissClick.Raise(position);
 }

@@ -7,7 +7,6 @@
 #include "engine/async/event.h"
 #include "engine/async/task.h"
 #include "foundation/util/async_timer.h"
-#include "game/board/board_level.h"
 #include "game/board/game_play_view.h"
 
 namespace hm {
@@ -37,7 +36,7 @@ public:
     engine::Event<> ZoomChanged;
 
     // Fails when the level cannot be played: a picture or its differences missing.
-    engine::Task<engine::Status> LoadLevel(BoardLevel data, std::string levelInfo);
+    engine::Task<engine::Status> LoadLevel(LevelData data, std::string levelInfo);
     void StartTimer();
     void StopTimer();
     void AddTime(Time time);
@@ -50,8 +49,8 @@ public:
 
     Time GetTime() const { return _asyncTimer.GetTime(); }
     bool TimeIsOver() const { return _asyncTimer.TimeIsOver(); }
-    Time LevelTime() const { return _levelTime; }
-    Time MissClickTime() const { return _missClickTime; }
+    // The level's own time rules, as loaded.
+    const std::shared_ptr<ILevelTimeData>& LevelTimeData() const { return _levelTimeData; }
     bool IsRunning() const { return _running; }
 
     void OnDispose();
@@ -64,11 +63,11 @@ private:
     void TimeIsUp();
     void UpdateViewTime();
     void RunTimer();
+    Time MissClickTime() const;
 
     engine::Ref<GamePlayView> _view;
     AsyncTimer _asyncTimer{Time::zero()};
-    Time _levelTime{};
-    Time _missClickTime{};
+    std::shared_ptr<ILevelTimeData> _levelTimeData;
     engine::Subscriptions _viewSubscriptions;
     engine::Subscriptions _timerSubscriptions;
     engine::TaskScope _tasks;

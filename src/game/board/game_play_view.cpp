@@ -25,7 +25,7 @@ void GamePlayView::SetArt(BoardArt art) {
     _artReady.TrySetResult();
 }
 
-engine::Task<engine::Status> GamePlayView::LoadLevel(BoardLevel resources, std::string levelInfo) {
+engine::Task<engine::Status> GamePlayView::LoadLevel(LevelData resources, std::string levelInfo) {
     engine::Ref<GamePlayView> self(this);
     SetLevelName(levelInfo);
     if (!_artReady.IsDone()) co_await _artReady;

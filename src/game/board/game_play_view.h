@@ -36,7 +36,7 @@ public:
     engine::Event<> ZoomChanged;
 
     // Fails when the board cannot take the level (Init of the board).
-    engine::Task<engine::Status> LoadLevel(BoardLevel resources, std::string levelInfo);
+    engine::Task<engine::Status> LoadLevel(LevelData resources, std::string levelInfo);
     void Reset();
     void UpdateTime(Time time);
     void SetFreezeMode(bool state);

@@ -9,8 +9,10 @@
 #include <optional>
 #include <vector>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "content/content_fixture.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/events/event_system.h"
@@ -46,23 +48,34 @@ inline std::vector<PointData> ThreePoints() {
     return {{1, 3, 3}, {2, 8.95f, 5.8f}, {3, 15, 9}};
 }
 
-inline BoardLevel MakeLevel(std::optional<std::vector<PointData>> points = ThreePoints(),
-                            bool withLowerPicture = true) {
-    BoardLevel level;
-    level.name = "Level 7";
-    level.levelTime = 120s;
-    level.missClickTime = 30s;
-    level.getSprites = [withLowerPicture]() -> engine::Task<BoardLevel::Pictures> {
-        BoardLevel::Pictures pictures;
-        pictures.first = engine::Bitmap::Filled(179, 116, 0x9ED8F0FF);
-        if (withLowerPicture) pictures.second = engine::Bitmap::Filled(179, 116, 0xF5E6CCFF);
-        co_return pictures;
-    };
-    level.getPointsData = [points]() -> engine::Task<engine::Result<std::vector<PointData>>> {
-        if (!points) co_return engine::Error{"no points file"};
-        co_return *points;
-    };
-    return level;
+inline std::string PointsFile(const std::vector<PointData>& points) {
+    std::string text = R"({"points": [)";
+    for (std::size_t i = 0; i < points.size(); ++i)
+        text += fmt::format(R"({}{{"id": {}, "x": {}, "y": {}}})", i ? ", " : "", points[i].id,
+                            points[i].x, points[i].y);
+    return text + "]}";
+}
+
+inline std::string PlainPicture(const char* colour) {
+    return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="179" height="116">)"
+                       R"(<rect width="179" height="116" fill="{}"/></svg>)",
+                       colour);
+}
+
+// Level 7 in its bundle, as the flow hands it over. Without points, the bundle lacks the
+// points file.
+inline LevelData MakeLevel(std::optional<std::vector<PointData>> points = ThreePoints(),
+                           bool withLowerPicture = true) {
+    LevelAssetNames names = LevelAssetNames::ForMainLevel(7, "7");
+    std::vector<std::pair<std::string, std::string>> assets = {
+        {names.upImage, PlainPicture("#9ED8F0")}};
+    if (withLowerPicture) assets.emplace_back(names.downImage, PlainPicture("#F5E6CC"));
+    if (points) assets.emplace_back(names.points, PointsFile(*points));
+    auto bundle = engine::Bundle::Open(MakeBundle(assets));
+    EXPECT_TRUE(bundle.Ok());
+    return LevelData(std::make_shared<const engine::Bundle>(std::move(*bundle)), "Level 7",
+                     std::make_shared<LevelTimeData>(120s, 30s), nullptr, names.upImage,
+                     names.downImage, names.points, false);
 }
 
 class BoardTest : public ::testing::Test {
@@ -96,14 +109,15 @@ protected:
     }
 
     // Loads the level through the controller and waits for it; answers what Init answered.
-    engine::Status Load(BoardLevel level = MakeLevel()) {
+    engine::Status Load(LevelData level = MakeLevel()) {
         std::optional<engine::Status> result;
         engine::TaskScope scope;
-        scope.Start([](GamePlayController& controller, BoardLevel level,
+        scope.Start([](GamePlayController& controller, LevelData level,
                        std::optional<engine::Status>& out) -> engine::Task<> {
             out = co_await controller.LoadLevel(std::move(level), "Level 7");
         }(*controller, std::move(level), result));
-        EXPECT_TRUE(app.WaitUntil([&] { return result.has_value(); }));
+        // Read and drawn on the workers, in real time: the timeout only bounds the frames.
+        EXPECT_TRUE(app.WaitUntil([&] { return result.has_value(); }, 3600s));
         app.Frames(2);  // laid out and drawn once
         return result.value_or(engine::Error{"the level never loaded"});
     }

@@ -226,10 +226,10 @@ TEST_F(BoardTest, ResetHidesEveryMarkerAndZoomsOut) {
 TEST_F(BoardTest, ALevelThatCouldNeverBeWonFailsToLoad) {
     struct Case {
         const char* what;
-        BoardLevel level;
+        LevelData level;
     };
     Case cases[] = {
-        {"unreadable points", MakeLevel(std::nullopt)},
+        {"no points file", MakeLevel(std::nullopt)},
         {"no differences", MakeLevel(std::vector<PointData>{})},
         {"no lower picture", MakeLevel(ThreePoints(), false)},
     };

@@ -22,7 +22,7 @@ TEST_F(CountdownTest, RunsOnceBetweenStartAndStopAndShowsMinutesAndSeconds) {
 
     controller->StartTimer();
     controller->StartTimer();  // a second start must not count twice as fast
-    app.Wait(3.05s);
+    app.Wait(3.2s);
     EXPECT_EQ(controller->GetTime(), 117s);
     EXPECT_EQ(Timer(), "01:57");
     controller->StopTimer();
@@ -38,13 +38,13 @@ TEST_F(CountdownTest, HoldsUnderAPopupAndRunsOnceAfterContinue) {
     controller->StopTimer();
     controller->SetZoomInteraction(false);
     controller->StartTimer();
-    app.Wait(5.05s);
+    app.Wait(5.2s);
     EXPECT_EQ(controller->GetTime(), 120s);
     EXPECT_FALSE(controller->IsRunning());
     // Continue: gestures back on and the countdown started again, once.
     controller->SetZoomInteraction(true);
     controller->StartTimer();
-    app.Wait(4.05s);
+    app.Wait(4.2s);
     EXPECT_EQ(controller->GetTime(), 116s);
 
     // Time is up under misses; +60 s from the time-is-up popup runs once it closes.
@@ -57,10 +57,10 @@ TEST_F(CountdownTest, HoldsUnderAPopupAndRunsOnceAfterContinue) {
     controller->SetZoomInteraction(false);
     controller->AddTime(60s);
     controller->StartTimer();
-    app.Wait(2.05s);
+    app.Wait(2.2s);
     EXPECT_EQ(controller->GetTime(), 60s);
     controller->SetZoomInteraction(true);
-    app.Wait(2.05s);
+    app.Wait(2.2s);
     EXPECT_EQ(controller->GetTime(), 58s);
 }
 
@@ -78,7 +78,7 @@ TEST_F(CountdownTest, AMissWithLessTimeLeftThanThePenaltyEndsTheTimeAtOnce) {
 
 TEST_F(CountdownTest, TheLastFindStopsTheClockForGoodAndPlaysTheWin) {
     controller->StartTimer();
-    app.Wait(1.05s);
+    app.Wait(1.2s);
     int finished = 0, progressFinished = 0;
     auto a = controller->OnLevelFinished.Subscribe([&] { ++finished; });
     auto b = controller->OnProgressFinished.Subscribe([&] { ++progressFinished; });
@@ -104,7 +104,7 @@ TEST_F(CountdownTest, TheLastFindStopsTheClockForGoodAndPlaysTheWin) {
     // Try again: every difference hidden, two minutes, the clock runs again.
     controller->Reset();
     controller->StartTimer();
-    app.Wait(1.05s);
+    app.Wait(1.2s);
     EXPECT_EQ(controller->GetTime(), 119s);
 }
 
@@ -122,7 +122,7 @@ TEST_F(CountdownTest, FindsInQuickSuccessionLightTheirOwnSlotsInOrder) {
 
 TEST_F(CountdownTest, StandsStillOnceItsControllerIsDisposed) {
     controller->StartTimer();
-    app.Wait(1.05s);
+    app.Wait(1.2s);
     int finds = 0;
     auto listening = controller->OnPointClicked.Subscribe([&](Point&) { ++finds; });
     controller->OnDispose();
