@@ -6,6 +6,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
 #include "game/board/point.h"
+#include "ui/effects/tween_helpers.h"
 
 namespace hm {
 
@@ -43,11 +44,11 @@ void ProgressElement::ApplySprite() {
 }
 
 engine::Task<> ProgressElement::Hide() {
-    if (engine::Image* image = _image.Get()) co_await engine::Tweens::Fade(*image, 0, 0.1s);
+    if (engine::Image* image = _image.Get()) co_await TweenHelpers::Fade(image, 0, 0.1s);
 }
 
 engine::Task<> ProgressElement::Show() {
-    if (engine::Image* image = _image.Get()) co_await engine::Tweens::Fade(*image, 1, 0.1s);
+    if (engine::Image* image = _image.Get()) co_await TweenHelpers::Fade(image, 1, 0.1s);
 }
 
 namespace {
