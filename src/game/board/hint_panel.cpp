@@ -97,17 +97,17 @@ void HintPanel::Show(const Point& point) {
         button->Transform().SetAnchoredPosition(marker.AnchoredPosition());
     }
     GetNode().SetActive(true);
-    _animation.Kill();
+    _animation.tween.Kill();
     engine::Sequence sequence = engine::Sequence::Create();
     if (mask) sequence.Join(engine::Tweens::Size(*mask, {side, side}, kDuration));
     if (engine::Graphic* fill = _imageFill.Get())
         sequence.Join(engine::Tweens::Fade(*fill, kFillAlpha, kDuration));
     sequence.SetTarget(*this);
-    _animation = sequence;
+    _animation.tween = sequence;
 }
 
 void HintPanel::Hide(bool fast) {
-    _animation.Kill();
+    _animation.tween.Kill();
     engine::Node* mask = _rectMask.Get();
     engine::Graphic* fill = _imageFill.Get();
     if (fast) {
@@ -124,7 +124,7 @@ void HintPanel::Hide(bool fast) {
         if (node) node->SetActive(false);
     });
     sequence.SetTarget(*this);
-    _animation = sequence;
+    _animation.tween = sequence;
 }
 
 void HintPanel::ButtonFoundHintOnClick() {

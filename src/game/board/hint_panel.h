@@ -46,7 +46,14 @@ protected:
 
 private:
     static constexpr float kFillAlpha = 0.9f;
-    engine::Tween _animation;
+    // A copy of the panel (the win popups copy the picture) animates on its own.
+    struct Animation {
+        engine::Tween tween;
+        Animation() = default;
+        Animation(const Animation&) {}
+        Animation& operator=(const Animation&) = delete;
+    };
+    Animation _animation;
 };
 
 }  // namespace hm

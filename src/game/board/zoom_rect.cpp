@@ -30,7 +30,17 @@ void ZoomRect::Update() {
     engine::ScrollRect::Update();
     if (!_isInteraction || !IsInteraction()) return;
     const engine::Input& input = engine::Runtime::Get().GetInput();
-    if (input.TouchCount() == 2) HandleTouches();
+    if (input.TouchCount() != 2) {
+        _ownsPinch = false;
+    } else if (!_ownsPinch) {
+        // The view between the fingers as they land takes the pinch, and keeps it until they
+        // lift; its twin follows. Fingers landing elsewhere (on the HUD) zoom nothing.
+        const engine::Touch& a = input.GetTouch(0);
+        const engine::Touch& b = input.GetTouch(1);
+        bool landing = a.phase == engine::TouchPhase::Began || b.phase == engine::TouchPhase::Began;
+        _ownsPinch = landing && IsScreenPosInViewport((a.position + b.position) * 0.5f);
+    }
+    if (_ownsPinch) HandleTouches();
     if (!IsScrollActive() && input.TouchCount() <= 1) SetScrollActivity(true);
     if (input.MouseScrollDelta() != 0) HandleMouse();
 }

@@ -90,6 +90,7 @@ private:
 
     float _lastDistance = 0;
     bool _isInteraction = true;
+    bool _ownsPinch = false;
     SyncLink _syncLink;
 };
 

@@ -116,14 +116,18 @@ TEST_F(BoardTest, PinchPanAndWheelKeepBothPicturesInStepAndTapsStillLand) {
     engine::RectTransform& upper = board->UpRect->Content->Transform();
     engine::RectTransform& lower = board->DownRect->Content->Transform();
 
+    // Fingers on the strip below the pictures zoom neither.
+    app.Pinch(view->Strip()->Transform().Position(), 150, 450);
+    EXPECT_EQ(upper.LocalScale(), (Vec2{1, 1}));
+    EXPECT_EQ(zooms, 0);
+
     app.Pinch(OnPicture(*board->UpRect, {0.7f, 0.6f}), 150, 450);
     app.Frames(30);
     EXPECT_GT(upper.LocalScale().x, 1.5f);
     EXPECT_LE(upper.LocalScale().x, board->UpRect->maxZoomSize);
     EXPECT_EQ(lower.LocalScale(), upper.LocalScale());
     EXPECT_EQ(lower.LocalPosition(), upper.LocalPosition());
-    EXPECT_GT(zooms, 0);
-    EXPECT_EQ(zooms % 2, 0);  // both views report each step
+    EXPECT_EQ(zooms, 2 * 12);  // both views report each of the pinch's steps
 
     // Panning the lower picture moves the upper one with it.
     Vec2 before = upper.LocalPosition();
