@@ -31,6 +31,35 @@ TEST_F(BoardTest, PlacesOneMarkerPairPerDifferenceInReferenceUnits) {
     EXPECT_EQ(board->UpRect->Container->ChildCount(), 3u);
 }
 
+TEST_F(BoardTest, MarkersKeepToTheirPlacesWhenTheScreenChangesShape) {
+    ASSERT_TRUE(Load().Ok());
+    // Wider than tall for a tablet held upright: the pictures are as wide as the height allows.
+    app.Host().Resize(1440, 1920);
+    app.Frames(3);
+    engine::Rect view = board->DownRect->Viewport->Transform().WorldRect();
+    EXPECT_NEAR(view.width / view.height, 17.9f / 11.55f, 0.01f);
+    Vec2 expected = view.Min() + view.Size().Scale({8.95f / 17.9f, 5.8f / 11.55f});
+    EXPECT_NEAR(On(Down(1)).x, expected.x, 0.5);
+    EXPECT_NEAR(On(Down(1)).y, expected.y, 0.5);
+    EXPECT_NEAR(Down(1).Transform().WorldRect().width, view.width * 2 / 17.9f, 0.5);
+    app.TapAt(On(Down(1)));
+    EXPECT_FALSE(Up(1).IsHidden());
+}
+
+TEST_F(BoardTest, TheSketchOfTheLevelCopiesWithItsMarkers) {
+    ASSERT_TRUE(Load().Ok());
+    app.TapAt(On(Up(0)));
+    engine::Node* sketch = LevelSketchMaker::Instance()->LevelSketch();
+    ASSERT_NE(sketch, nullptr);
+    engine::Node& copy = sketch->CloneUnder(*board->canvas);
+    auto markers = copy.GetComponentsInChildren<Point>(true);
+    ASSERT_EQ(markers.size(), 3u);
+    for (Point* marker : markers) marker->Show();
+    EXPECT_FALSE(markers[2]->IsHidden());
+    EXPECT_NE(copy.GetComponentInChildren<HintPanel>(true), nullptr);
+    EXPECT_TRUE(Up(2).IsHidden());  // the board's own markers are untouched
+}
+
 TEST_F(BoardTest, AFindOnEitherPictureShowsBothAndLightsItsSlot) {
     ASSERT_TRUE(Load().Ok());
     int finds = 0;
