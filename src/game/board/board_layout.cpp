@@ -148,6 +148,20 @@ engine::Task<> ApplyArt(engine::Ref<GamePlayView> view, engine::Ref<Node> templa
 
 void BoardFitter::LateUpdate() {
     if (GetNode().Transform().Size() != _fittedFor) Fit();
+    FitSlots();
+}
+
+void BoardFitter::FitSlots() {
+    Node* row = slots.Get();
+    if (!row) return;
+    std::size_t count = row->ChildCount();
+    float width = row->Transform().Size().x;
+    if (count == 0 || (count == _slotsFitted && width == _slotsWidth)) return;
+    _slotsFitted = count;
+    _slotsWidth = width;
+    auto n = static_cast<float>(count);
+    float side = std::clamp((width - slotSpacing * (n - 1)) / n, 24.f, slotSide);
+    for (const auto& child : row->Children()) child->Transform().SetSize({side, side});
 }
 
 void BoardFitter::Fit() {
@@ -231,9 +245,10 @@ GamePlayView& BuildBoard(Node& parent) {
     AddImage(stripFrame, kTealDark).SetRaycastTarget(false);
     Node& stripNode = stripFrame.AddChild("Strip");
     stripNode.Transform().Stretch(30, 16, 30, 16);
+    constexpr float fitterSpacing = 10;
     auto& layout = stripNode.AddComponent<engine::HorizontalLayoutGroup>();
     layout.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    layout.SetSpacing(10);
+    layout.SetSpacing(fitterSpacing);
     layout.SetChildControlWidth(false);
     layout.SetChildControlHeight(false);
     layout.SetChildForceExpandWidth(false);
@@ -272,6 +287,7 @@ GamePlayView& BuildBoard(Node& parent) {
     fitter.up = up.zoom->GetNode().Parent();
     fitter.down = down.zoom->GetNode().Parent();
     fitter.strip = &stripFrame;
+    fitter.slots = &stripNode;
 
     auto& view = board.AddComponent<GamePlayView>();
     view._levelName = &levelName;

@@ -15,6 +15,10 @@ namespace hm {
 class BoardFitter : public engine::ComponentBase<BoardFitter> {
 public:
     engine::Ref<engine::Node> header, up, down, strip;
+    // The strip's row of slots: they shrink to fit when a level has many differences.
+    engine::Ref<engine::Node> slots;
+    float slotSide = 84;
+    float slotSpacing = 10;
     float headerHeight = 130;
     float stripHeight = 120;
     float gap = 14;
@@ -27,7 +31,11 @@ protected:
     void LateUpdate() override;
 
 private:
+    void FitSlots();
+
     engine::Vec2 _fittedFor{-1, -1};
+    std::size_t _slotsFitted = 0;
+    float _slotsWidth = -1;
 };
 
 // Builds the board under the parent, stretched over it, inside a build batch; the board's art

@@ -46,6 +46,18 @@ TEST_F(BoardTest, MarkersKeepToTheirPlacesWhenTheScreenChangesShape) {
     EXPECT_FALSE(Up(1).IsHidden());
 }
 
+TEST_F(BoardTest, ManyDifferencesStillFitTheStrip) {
+    std::vector<PointData> many;
+    for (int i = 0; i < 14; ++i) many.push_back({i, 1.f + i, 5});
+    ASSERT_TRUE(Load(MakeLevel(many)).Ok());
+    app.Frames(2);
+    engine::Rect strip = view->Strip()->Transform().WorldRect();
+    const auto& slots = view->Strip()->Elements();
+    ASSERT_EQ(slots.size(), 14u);
+    EXPECT_GE(slots.front()->Transform().WorldRect().x, strip.x - 0.5f);
+    EXPECT_LE(slots.back()->Transform().WorldRect().XMax(), strip.XMax() + 0.5f);
+}
+
 TEST_F(BoardTest, TheSketchOfTheLevelCopiesWithItsMarkers) {
     ASSERT_TRUE(Load().Ok());
     app.TapAt(On(Up(0)));
