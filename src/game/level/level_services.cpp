@@ -46,7 +46,7 @@ void Fill(LevelServices& services) {
         };
 }
 
-struct ServicesState {
+struct LevelServicesState {
     LevelServices services;
     bool filled = false;
 };
@@ -54,7 +54,7 @@ struct ServicesState {
 }  // namespace
 
 LevelServices& LevelServices::Current() {
-    auto& state = engine::Runtime::Get().State<ServicesState>();
+    auto& state = engine::Runtime::Get().State<LevelServicesState>();
     if (!state.filled) {
         Fill(state.services);
         state.filled = true;
@@ -63,7 +63,7 @@ LevelServices& LevelServices::Current() {
 }
 
 void LevelServices::Install(LevelServices services) {
-    auto& state = engine::Runtime::Get().State<ServicesState>();
+    auto& state = engine::Runtime::Get().State<LevelServicesState>();
     Fill(services);
     state.services = std::move(services);
     state.filled = true;

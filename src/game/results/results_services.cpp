@@ -20,7 +20,7 @@ void Fill(ResultsServices& services) {
         services.copySketch = [](engine::Node&, float) -> engine::Node* { return nullptr; };
 }
 
-struct ServicesState {
+struct ResultsServicesState {
     ResultsServices services;
     bool filled = false;
 };
@@ -28,7 +28,7 @@ struct ServicesState {
 }  // namespace
 
 ResultsServices& ResultsServices::Current() {
-    auto& state = engine::Runtime::Get().State<ServicesState>();
+    auto& state = engine::Runtime::Get().State<ResultsServicesState>();
     if (!state.filled) {
         Fill(state.services);
         state.filled = true;
@@ -37,7 +37,7 @@ ResultsServices& ResultsServices::Current() {
 }
 
 void ResultsServices::Install(ResultsServices services) {
-    auto& state = engine::Runtime::Get().State<ServicesState>();
+    auto& state = engine::Runtime::Get().State<ResultsServicesState>();
     Fill(services);
     state.services = std::move(services);
     state.filled = true;

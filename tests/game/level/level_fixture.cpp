@@ -100,6 +100,10 @@ LevelTest::LevelTest() {
 LevelTest::~LevelTest() {
     _levelEvents.Clear();
     if (context) context->Dispose();
+    // What the application does while it ends must not reach this fixture's members.
+    scope.StopAll();
+    LevelServices::Install({});
+    TestShopPopup::stock = nullptr;
 }
 
 engine::Task<bool> LevelTest::Shop() {
