@@ -11,11 +11,13 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/application.h"
 #include "engine/host/sdl/sdl_host.h"
 #include "engine/io/file_system.h"
 #include "engine/io/structured_reader.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ using namespace engine;
 
 struct CommandLine {
     std::filesystem::path dataDir;
-    std::optional<std::filesystem::path> settings;
+    hm::platform::Settings settings;
     std::optional<WindowSize> size;
 };
 
@@ -39,54 +41,6 @@ std::filesystem::path DefaultDataDir() {
 int Fail(const std::string& line, int code = 1) {
     std::fprintf(stderr, "harrowmere: %s\n", line.c_str());
     return code;
-}
-
-// ---- the placeholder screen, until the game's own scenes take its place ----
-
-class Panel : public ComponentBase<Panel, Graphic> {
-protected:
-    void PopulateMesh(Mesh& mesh) override {
-        mesh.AddRect(Transform().LocalRect(), Color32::From(GetColor()));
-    }
-};
-
-// Moves to where the screen was last touched or clicked, which shows that input lands where
-// the picture is.
-class TapMarker : public ComponentBase<TapMarker> {
-protected:
-    void Update() override {
-        const Input& input = Runtime::Get().GetInput();
-        std::optional<Vec2> at;
-        if (input.GetMouseButtonDown(0)) at = input.MousePosition();
-        for (const Touch& touch : input.Touches())
-            if (touch.phase == TouchPhase::Began) at = touch.position;
-        if (!at) return;
-        const RectTransform& canvas = GetNode().Parent()->Transform();
-        Transform().SetAnchoredPosition(canvas.InverseTransformPoint(*at) -
-                                        canvas.LocalRect().Center());
-    }
-};
-
-Node& AddPanel(Node& parent, std::string name, Color color, Vec2 size, Vec2 position) {
-    Node& node = parent.AddChild(std::move(name));
-    node.Transform().Place({0.5f, 0.5f}, size, position);
-    node.AddComponent<Panel>().SetColor(color);
-    return node;
-}
-
-void BuildPlaceholder(Scene& scene) {
-    SceneManager::BuildBatch batch(scene.Manager());
-    Node& root = scene.CreateRoot("Canvas");
-    root.AddComponent<Canvas>();
-    root.AddComponent<CanvasScaler>().SetReferenceResolution({1080, 1920});
-    Node& paper = root.AddChild("Paper");
-    paper.Transform().Stretch();
-    paper.AddComponent<Panel>().SetColor(Color::Hex(0xF6EEDC));
-    AddPanel(root, "Header", Color::Hex(0x1F5F63), {1000, 220}, {0, 760});
-    AddPanel(root, "Picture", Color::Hex(0xA9D8EA), {1000, 640}, {0, 260});
-    AddPanel(root, "Coin", Color::Hex(0xE8B64C), {160, 160}, {-300, -380});
-    AddPanel(root, "Play", Color::Hex(0xF0725A), {560, 200}, {0, -700});
-    AddPanel(root, "Marker", Color::Hex(0x1F5F63), {60, 60}, {300, -380}).AddComponent<TapMarker>();
 }
 
 }  // namespace
@@ -117,12 +71,10 @@ int main(int argc, char** argv) {
         options.size = WindowSize{std::stoi(match[1]), std::stoi(match[2])};
     }
     if (!settings.empty()) {
-        auto text = ReadFile(settings);
-        if (!text) return Fail(fmt::format("cannot read the settings file {}", settings));
-        auto json = ReadJson(AsText(*text));
-        if (!json || !json->is_object())
-            return Fail(fmt::format("the settings file {} is not a JSON object", settings));
-        options.settings = settings;
+        auto loaded = hm::platform::Settings::Load(settings);
+        if (!loaded)
+            return Fail(fmt::format("the settings file {}: {}", settings, loaded.ErrorText()));
+        options.settings = std::move(*loaded);
     }
     if (auto created = CreateFolders(options.dataDir); !created)
         return Fail(fmt::format("cannot use the data folder {}: {}", options.dataDir.string(),
@@ -130,9 +82,7 @@ int main(int argc, char** argv) {
 
     auto host = SdlHost::Create({.size = options.size});
     if (!host) return Fail(host.ErrorText());
-    Runtime runtime(**host, {.dataFolder = options.dataDir});
-    runtime.AddSystem<UISystem>(runtime);
-    runtime.Scenes().Register("Placeholder", BuildPlaceholder);
-    (void)runtime.Scenes().LoadScene("Placeholder");
-    return runtime.Run();
+    hm::Application game(**host, {.dataFolder = options.dataDir, .settings = options.settings});
+    game.Start();
+    return game.Run();
 }

@@ -1,6 +1,9 @@
 #include "engine/runtime/runtime.h"
 
+#include <atomic>
 #include <stdexcept>
+
+#include <unistd.h>
 
 #include "engine/log/log.h"
 
@@ -16,6 +19,16 @@ Runtime::Runtime(Host& host, RuntimeOptions options)
       _schedulerGuard(&_scheduler),
       _previous(current) {
     current = this;
+    if (_options.dataFolder.empty()) {
+        // A run without a data folder (a test) gets one of its own, removed when it ends, so it
+        // never writes beside whatever started it.
+        static std::atomic<int> counter{0};
+        std::error_code ignored;
+        _options.dataFolder = std::filesystem::temp_directory_path(ignored) /
+                              fmt::format("harrowmere-run-{}-{}", ::getpid(), ++counter);
+        std::filesystem::create_directories(_options.dataFolder, ignored);
+        _ownDataFolder = true;
+    }
     ScreenInfo screen = _host.Screen();
     _scenes.SetScreenSize({static_cast<float>(screen.width), static_cast<float>(screen.height)});
 }
@@ -30,6 +43,10 @@ Runtime::~Runtime() {
     while (!_stateOrder.empty()) _stateOrder.pop_back();
     _systems.clear();
     current = _previous;
+    if (_ownDataFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_options.dataFolder, ignored);
+    }
 }
 
 Runtime* Runtime::Current() {

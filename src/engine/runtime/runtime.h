@@ -144,6 +144,7 @@ private:
     std::vector<InputEvent> _events;
     DrawList _drawList;
     std::chrono::duration<double> _lastFrame{};
+    bool _ownDataFolder = false;
     bool _started = false;
     bool _quitting = false;
     int _exitCode = 0;

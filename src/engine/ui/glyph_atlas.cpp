@@ -108,7 +108,9 @@ void GlyphAtlas::Grow() {
 }
 
 void GlyphAtlas::Empty() {
-    Log::Info("[Text] The glyph atlas is full; starting it afresh");
+    // Said once: a text that needs more than the whole atlas would say it every frame.
+    if (!_emptiedBefore) Log::Info("[Text] The glyph atlas is full; starting it afresh");
+    _emptiedBefore = true;
     for (auto& [key, set] : _sets)
         if (set) set->_glyphs.clear();
     _pixels = Bitmap::Filled(kWidth, _height, 0xFFFFFF00);

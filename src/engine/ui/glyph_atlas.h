@@ -90,6 +90,7 @@ private:
     // that grew the atlas still point at it.
     std::unique_ptr<engine::Texture> _retired;
     std::uint64_t _generation = 1;
+    bool _emptiedBefore = false;
 };
 
 }  // namespace engine

@@ -101,6 +101,7 @@ void Image::AddSliced(Mesh& mesh, const Rect& rect, Color32 color) const {
     SpriteBorder border = _sprite->Border();
     float ppu = _sprite->PixelsPerUnit();
     Rect region = _sprite->Region();
+    if (region.Empty()) return AddSimple(mesh, rect, color);
     float left = border.left / ppu, right = border.right / ppu;
     float bottom = border.bottom / ppu, top = border.top / ppu;
     // On a rectangle smaller than its borders the borders shrink alike.

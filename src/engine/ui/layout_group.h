@@ -20,19 +20,6 @@ struct Padding {
     constexpr bool operator==(const Padding&) const = default;
 };
 
-// Where children sit inside the room they do not fill.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
-
 class LayoutGroup : public Component, public LayoutSource, public LayoutController {
 public:
     Padding GetPadding() const { return _padding; }

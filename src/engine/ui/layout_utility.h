@@ -12,6 +12,20 @@
 
 namespace engine {
 
+// Nine places in a rectangle, row by row from the top-left: where a text sits in its
+// rectangle, or a group's children in the room they do not fill.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
+};
+
 class LayoutSource {
 public:
     virtual ~LayoutSource() = default;

@@ -32,18 +32,6 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
-enum class TextAlignment {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
-
 // What happens to text that does not fit its rectangle.
 enum class HorizontalOverflow { Wrap, Overflow };
 enum class VerticalOverflow { Truncate, Overflow };
@@ -90,8 +78,8 @@ public:
     void SetFont(Font font) { Change(_font, std::move(font)); }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size) { Change(_fontSize, std::max(size, 0.f)); }
-    TextAlignment Alignment() const { return _alignment; }
-    void SetAlignment(TextAlignment alignment) { Change(_alignment, alignment); }
+    TextAnchor Alignment() const { return _alignment; }
+    void SetAlignment(TextAnchor alignment) { Change(_alignment, alignment); }
     HorizontalOverflow GetHorizontalOverflow() const { return _horizontalOverflow; }
     void SetHorizontalOverflow(HorizontalOverflow overflow) {
         Change(_horizontalOverflow, overflow);
@@ -171,7 +159,7 @@ private:
     std::string _text;
     Font _font;
     float _fontSize = 36;
-    TextAlignment _alignment = TextAlignment::UpperLeft;
+    TextAnchor _alignment = TextAnchor::UpperLeft;
     HorizontalOverflow _horizontalOverflow = HorizontalOverflow::Wrap;
     VerticalOverflow _verticalOverflow = VerticalOverflow::Truncate;
     float _lineSpacing = 1;

@@ -12,7 +12,7 @@ engine::Node& BuildPausePopup(engine::Node& parent) {
     engine::Node& root = parent.AddChild("PausePopup");
     kit::TakeWholeScreen(root);
     engine::Node& panel = kit::Card(root, "Panel", kPaper, {900, 1180}).GetNode();
-    kit::Label(panel, "Title", kit::Text("texts_pause"), 84, kTeal, {760, 140}, {0, 470});
+    kit::Label(panel, "Title", kit::Text("pause_title"), 84, kTeal, {760, 140}, {0, 470});
     auto& popup = root.AddComponent<PausePopup>();
     popup._musicToggle = &kit::Switch(panel, "Music", kit::Text("texts_music_off"), {0, 270});
     popup._soundToggle = &kit::Switch(panel, "Sound", kit::Text("texts_sound_off"), {0, 110});

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/host/sdl/sdl_image_decoder.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/ui/ui_fixture.h"
 
@@ -28,6 +29,27 @@ TEST_F(SpriteLoaderTest, DecodesPicturesAndRasterisesArtAtItsShownPixelSize) {
     ASSERT_TRUE(svg.Ok()) << svg.ErrorText();
     EXPECT_EQ(images.lastSize, (Vec2{100, 50}));
     EXPECT_EQ((*svg)->NativeSize(), (Vec2{50, 25}));
+}
+
+TEST(SpriteLoaderRealTest, TheHostsDecoderRasterisesArtForTheScreen) {
+    SdlImageDecoder decoder;
+    HeadlessHost host{{.images = &decoder}};
+    Runtime runtime{host, {}};
+    std::string text =
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"20\" height=\"10\">"
+        "<rect width=\"20\" height=\"10\" fill=\"#1f6f6a\"/></svg>";
+    std::optional<Result<std::shared_ptr<Sprite>>> sprite;
+    TaskScope scope;
+    scope.Start([](Bytes bytes, std::optional<Result<std::shared_ptr<Sprite>>>& out) -> Task<> {
+        out.emplace(co_await LoadSprite(std::move(bytes), {.size = {20, 10}, .pixelsPerUnit = 3}));
+    }(Bytes(text.begin(), text.end()), sprite));
+    for (int i = 0; i < 10 && !sprite; ++i) {
+        runtime.GetScheduler().DrainWorkers();
+        runtime.Frame();
+    }
+    ASSERT_TRUE(sprite && sprite->Ok()) << (sprite ? sprite->ErrorText() : "not done");
+    EXPECT_EQ(host.Recorder().TextureSize((**sprite)->TextureHandle()), (Vec2{60, 30}));
+    EXPECT_EQ((**sprite)->NativeSize(), (Vec2{20, 10}));
 }
 
 TEST_F(SpriteLoaderTest, RefusesWhatIsNotAPictureOrBreaksTheBounds) {

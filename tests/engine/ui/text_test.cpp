@@ -46,20 +46,25 @@ TEST_F(TextTest, WrapsAtWordBreaksAndAlignsEachLine) {
     EXPECT_EQ(text.Info().characters[6].vertexIndex, 16);
 
     struct Case {
-        TextAlignment alignment;
+        TextAnchor alignment;
         float secondLineX, firstBaseline;
     };
     // The block of two lines is 8 + 12 + 2 = 22 high.
     const Case cases[] = {
-        {TextAlignment::UpperCenter, -5, 42},
-        {TextAlignment::MiddleRight, 5, 11 - 8},
-        {TextAlignment::LowerLeft, -15, -28 - 8},
+        {TextAnchor::UpperCenter, -5, 42},
+        {TextAnchor::MiddleRight, 5, 11 - 8},
+        {TextAnchor::LowerLeft, -15, -28 - 8},
     };
     for (const Case& c : cases) {
         text.SetAlignment(c.alignment);
         EXPECT_FLOAT_EQ(text.Info().characters[6].bounds.x, c.secondLineX);
         EXPECT_FLOAT_EQ(text.Info().lines[0].baseline, c.firstBaseline);
     }
+
+    text.SetAlignment(TextAnchor::UpperLeft);
+    text.SetLineSpacing(1.5f);
+    EXPECT_FLOAT_EQ(text.Info().lines[1].baseline, 42 - 18);
+    text.SetLineSpacing(1);
 
     text.SetWordWrap(false);
     EXPECT_EQ(text.Info().lines.size(), 1u);
@@ -233,6 +238,40 @@ TEST_F(TextTest, GlyphsAreRasterisedAtTheRealPixelSizeInOneSharedAtlas) {
     Frames(1);
     EXPECT_FLOAT_EQ(uvWidth(medium), 5);
     EXPECT_FLOAT_EQ(medium.Info().characters[0].bounds.width, 5);  // the same size on the canvas
+}
+
+TEST_F(TextTest, TextsStayRightWhileTheAtlasGrowsOrStartsAfresh) {
+    auto distinct = [](int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i) text += static_cast<char>('!' + i);
+        return text;
+    };
+    Text& small = MakeText("a", {100, 40});
+    Frames(1);
+    auto glyphRow = [&](Text& text) {
+        // The glyph's top row in the atlas, from its texture coordinate and the atlas height.
+        Vec2 size = host.Recorder().TextureSize(text.GetTexture());
+        return text.GetMesh().vertices[0].uv.y * size.y;
+    };
+    EXPECT_FLOAT_EQ(glyphRow(small), 1);
+    // Thirty glyphs of 400 pixels take six shelves: the atlas grows twice, to 2048 rows.
+    Text& large = MakeText(distinct(30), {4000, 600});
+    large.SetFontSize(200);
+    Frames(2);
+    EXPECT_EQ(host.Recorder().TextureSize(large.GetTexture()), (Vec2{1024, 2048}));
+    EXPECT_EQ(small.GetTexture(), large.GetTexture());
+    EXPECT_FLOAT_EQ(glyphRow(small), 1);
+    EXPECT_EQ(large.GetMesh().VertexCount(), 30u * 4);
+    // More than the largest atlas holds: it starts afresh and this text waits, harmlessly.
+    Text& huge = MakeText(distinct(90), {20000, 600});
+    huge.SetFontSize(200);
+    Frames(2);
+    huge.GetNode().Destroy();
+    Frames(3);
+    EXPECT_EQ(small.GetMesh().VertexCount(), 4u);
+    EXPECT_EQ(large.GetMesh().VertexCount(), 30u * 4);
+    EXPECT_EQ(small.GetTexture(), large.GetTexture());
+    EXPECT_NE(host.Recorder().TextureSize(small.GetTexture()), (Vec2{}));
 }
 
 TEST_F(TextTest, PreferredSizesAndFontsThatArriveLater) {

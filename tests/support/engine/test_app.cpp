@@ -4,13 +4,6 @@
 
 #include <gtest/gtest.h>
 
-// SDL guards its shared pixel formats with spin locks inside the library, which the thread
-// sanitizer cannot see, so every surface freed on a worker looks like a race. Here, because every
-// test program that decodes on workers builds on the test app.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libSDL2-2.0.so\n";
-}
-
 namespace engine {
 
 namespace {

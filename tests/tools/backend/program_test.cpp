@@ -14,15 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-// As in the program itself: Cairo's pattern pools synchronise out of the checker's sight.
-extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libcairo.so.2\n";
-}
-#endif
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;

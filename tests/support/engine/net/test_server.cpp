@@ -151,13 +151,3 @@ void TestServer::Serve(const httplib::Request& request, httplib::Response& respo
 }
 
 }  // namespace engine
-
-#if defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-// libcpp-httplib is not built for ThreadSanitizer: the first use of its lazily built tables by
-// two handler threads at once looks like a race, since the guard's ordering is invisible to it.
-extern "C" const char* __tsan_default_suppressions() {
-    return "race:libcpp-httplib.so\n";
-}
-#endif
-#endif

@@ -1,0 +1,67 @@
+#include "platform/desktop/desktop_consent_service.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/async/completion.h"
+#include "engine/host/headless/headless_host.h"
+#include "engine/io/temporary_folder.h"
+#include "engine/runtime/runtime.h"
+
+namespace hm {
+namespace {
+
+struct Answers {
+    int count = 0;
+    std::optional<ConsentFormError> last;
+    ConsentAnswer Record() {
+        return [this](std::optional<ConsentFormError> error) {
+            ++count;
+            last = std::move(error);
+        };
+    }
+};
+
+TEST(DesktopConsentServiceTest, TheFormIsShownOnceAndTheAnswerKeptAcrossRuns) {
+    engine::TemporaryFolder folder;
+    engine::HeadlessHost host;
+    engine::Runtime runtime(host, {.dataFolder = folder.Path()});
+    engine::Completion<> closed;
+    int shown = 0;
+    auto presenter = [&]() -> engine::Task<> {
+        ++shown;
+        co_await closed;
+    };
+    Answers answers;
+    {
+        DesktopConsentService service(folder / "Consent.json", presenter);
+        service.RequestConsentInfoUpdate({}, answers.Record());
+        EXPECT_EQ(service.ConsentStatus(), 2);
+        EXPECT_FALSE(service.CanRequestAds());
+        service.LoadAndShowConsentFormIfRequired(answers.Record());
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(answers.count, 1) << "the form has not answered yet";
+        closed.TrySetResult();
+        EXPECT_EQ(answers.count, 2);
+        EXPECT_FALSE(answers.last);
+        EXPECT_TRUE(service.CanRequestAds());
+    }
+    DesktopConsentService again(folder / "Consent.json", presenter);
+    again.RequestConsentInfoUpdate({}, answers.Record());
+    EXPECT_EQ(again.ConsentStatus(), 3);
+    again.LoadAndShowConsentFormIfRequired(answers.Record());
+    EXPECT_EQ(shown, 1) << "consent is not asked twice";
+    EXPECT_TRUE(again.CanRequestAds());
+}
+
+TEST(DesktopConsentServiceTest, WithoutAFormAdsMayNotBeRequested) {
+    engine::TemporaryFolder folder;
+    DesktopConsentService service(folder / "Consent.json");
+    Answers answers;
+    service.RequestConsentInfoUpdate({}, answers.Record());
+    service.LoadAndShowConsentFormIfRequired(answers.Record());
+    ASSERT_TRUE(answers.last);
+    EXPECT_FALSE(service.CanRequestAds());
+}
+
+}  // namespace
+}  // namespace hm
