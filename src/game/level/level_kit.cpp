@@ -21,7 +21,7 @@ engine::Text& Label(engine::Node& parent, std::string name, const std::string& t
     label.SetText(text);
     label.SetFontSize(fontSize);
     label.SetColor(color);
-    label.SetAlignment(engine::TextAlignment::MiddleCenter);
+    label.SetAlignment(engine::TextAnchor::MiddleCenter);
     label.SetAutoSize(true);
     label.SetAutoSizeRange(fontSize * 0.5f, fontSize);
     label.SetRaycastTarget(false);
@@ -42,7 +42,7 @@ engine::Toggle& Switch(engine::Node& parent, std::string name, const std::string
     engine::Node& row = parent.AddChild(std::move(name));
     row.Transform().Place({0.5f, 0.5f}, {720, 130}, position);
     Label(row, "Label", text, 52, colors::kInk, {420, 110}, {-150, 0})
-        .SetAlignment(engine::TextAlignment::MiddleLeft);
+        .SetAlignment(engine::TextAnchor::MiddleLeft);
     engine::Image& track = Card(row, "Track", colors::kGrey, {220, 110}, {250, 0});
     engine::Image& mark = Card(track.GetNode(), "Mark", colors::kTeal, {100, 90}, {50, 0});
     mark.SetRaycastTarget(false);
