@@ -20,12 +20,11 @@ void Pulse() {
 // ---- PausePopup ----
 
 void PausePopup::OnCreate() {
-    if (_musicToggle)
-        Listen(_musicToggle->ValueChanged.Subscribe([this](bool on) { MusicToggle(on); }));
+    if (_musicToggle) Listen(_musicToggle->Changed.Subscribe([this](bool on) { MusicToggle(on); }));
     if (_soundToggle)
-        Listen(_soundToggle->ValueChanged.Subscribe([this](bool on) { SoundsToggle(on); }));
+        Listen(_soundToggle->Changed.Subscribe([this](bool on) { SoundsToggle(on); }));
     if (_vibrationToggle)
-        Listen(_vibrationToggle->ValueChanged.Subscribe([this](bool on) { VibrationToggle(on); }));
+        Listen(_vibrationToggle->Changed.Subscribe([this](bool on) { VibrationToggle(on); }));
     if (_homeButton) Listen(_homeButton->Click.Subscribe([this] { HomeClicked(); }));
     if (_continueButton) Listen(_continueButton->Click.Subscribe([this] { ContinueClicked(); }));
 }

@@ -5,9 +5,9 @@
 // has run out, offers 60 more seconds for a rewarded ad, Try again, and Home. Both show and hide
 // at once, and their layouts take the whole screen's input, so a tap beside them does nothing.
 
-#include "engine/ui/controls/toggle.h"
 #include "foundation/records/app_data_repository.h"
 #include "ui/controls/ui_button.h"
+#include "ui/controls/ui_toggle.h"
 #include "ui/views/popup.h"
 
 namespace hm {
@@ -22,9 +22,9 @@ enum class PauseResult { Default = 0, Home = 1, Continue = 2 };
 class PausePopup
     : public engine::ComponentBase<PausePopup, PopupWithResult<PauseData, PauseResult>> {
 public:
-    engine::Ref<engine::Toggle> _musicToggle;
-    engine::Ref<engine::Toggle> _soundToggle;
-    engine::Ref<engine::Toggle> _vibrationToggle;
+    engine::Ref<UIToggle> _musicToggle;
+    engine::Ref<UIToggle> _soundToggle;
+    engine::Ref<UIToggle> _vibrationToggle;
     engine::Ref<UIButton> _homeButton;
     engine::Ref<UIButton> _continueButton;
 

@@ -30,7 +30,7 @@ TEST_F(GameModuleControllerTest, PauseDuringTheOpeningFadeHoldsTheCountdownAndCo
     Wait(5s);
     EXPECT_EQ(TimeLeft(), 120s) << "the countdown ran under the pause popup";
 
-    Tap("PausePopup/Panel/Continue");
+    Tap("PausePopup/Panel/Buttons/Continue");
     EXPECT_FALSE(Shown("PausePopup"));
     Wait(10.5s);
     EXPECT_EQ(TimeLeft(), 110s) << "one countdown, at one second a second";
@@ -82,12 +82,12 @@ TEST_F(GameModuleControllerTest, MissesCostTimeUntilTheTimeIsUpPopupTakesOver) {
 TEST_F(GameModuleControllerTest, MoreSecondsOnlyForAWatchedAdAndTheyRunOnce) {
     StartLevel({.limit = 60s});
     RunOutOfTime();
-    Tap("TimeIsUpPopup/Panel/MoreTime");
+    Tap("TimeIsUpPopup/Panel/Content/MoreTime");
     EXPECT_EQ(dialogs, 1);
     EXPECT_TRUE(Shown("TimeIsUpPopup"));
 
     rewardedAnswer = true;
-    Tap("TimeIsUpPopup/Panel/MoreTime");
+    Tap("TimeIsUpPopup/Panel/Content/MoreTime");
     EXPECT_FALSE(Shown("TimeIsUpPopup"));
     EXPECT_EQ(Count("RewardedAdditTime"), 1);
     EXPECT_EQ(Count("OnAddTime"), 1);
@@ -103,7 +103,7 @@ TEST_F(GameModuleControllerTest, TryAgainRestartsFromTwoMinutesWithTheFreezeButt
     Wait(0.6s);
     EXPECT_FALSE(Freeze().TakesInput());
     RunOutOfTime();
-    Tap("TimeIsUpPopup/Panel/TryAgain");
+    Tap("TimeIsUpPopup/Panel/Content/TryAgain");
     Wait(0.6s);
     EXPECT_FALSE(Shown("TimeIsUpPopup"));
     EXPECT_TRUE(Freeze().TakesInput());
@@ -119,14 +119,14 @@ TEST_F(GameModuleControllerTest, TryAgainRestartsFromTwoMinutesWithTheFreezeButt
 TEST_F(GameModuleControllerTest, HomeFromEitherPopupLeavesTheLevel) {
     StartLevel();
     RunOutOfTime();
-    Tap("TimeIsUpPopup/Panel/Home");
+    Tap("TimeIsUpPopup/Panel/Buttons/Home");
     EXPECT_EQ(Count("OnHomeClicked"), 1);
     EXPECT_EQ(Count("OnPausePopupHomeClicked"), 0);
     EXPECT_EQ(board->disposes, 1);
 
     StartLevel();
     Tap("Hud/Pause");
-    Tap("PausePopup/Panel/Home");
+    Tap("PausePopup/Panel/Buttons/Home");
     EXPECT_EQ(Count("OnPausePopupHomeClicked"), 1);
     EXPECT_EQ(Count("OnHomeClicked"), 2);
     EXPECT_EQ(board->disposes, 1);
@@ -149,7 +149,7 @@ TEST_F(GameModuleControllerTest, AFreezeHoldsTheCountdownForTheAttemptButMissesS
     EXPECT_EQ(TimeLeft(), frozen - 30s);
 
     Tap("Hud/Pause");
-    Tap("PausePopup/Panel/Continue");
+    Tap("PausePopup/Panel/Buttons/Continue");
     Wait(5s);
     EXPECT_EQ(TimeLeft(), frozen - 30s);
 }
@@ -196,7 +196,7 @@ TEST_F(GameModuleControllerTest, HintWithoutCoinsGoesToTheShopAboveThePausePopup
     EXPECT_TRUE(Shown("PausePopup"));
     EXPECT_EQ(HintCount(), "1");
     EXPECT_EQ(freeBoosterOffers, 0);  // the shop offers its own free hint by default
-    Tap("PausePopup/Panel/Continue");
+    Tap("PausePopup/Panel/Buttons/Continue");
     Tap("Hud/Hint");
     EXPECT_TRUE(board->hint);
 }
