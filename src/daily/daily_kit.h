@@ -13,13 +13,14 @@
 namespace hm::daily::kit {
 
 namespace colors {
-inline constexpr std::uint32_t Paper = 0xF6EEDC;
-inline constexpr std::uint32_t Teal = 0x1F5F63;
-inline constexpr std::uint32_t Coral = 0xF0725A;
-inline constexpr std::uint32_t Gold = 0xE8B64C;
-inline constexpr std::uint32_t Ink = 0x2B2B2B;
-inline constexpr std::uint32_t Cream = 0xFFFBF2;
-inline constexpr std::uint32_t Ice = 0xA9D8EA;
+inline constexpr std::uint32_t Paper = 0xFFF6E6;
+inline constexpr std::uint32_t Teal = 0x14595E;
+inline constexpr std::uint32_t Coral = 0xF2705A;
+inline constexpr std::uint32_t Gold = 0xF2B53A;
+inline constexpr std::uint32_t Ink = 0x2D2A32;
+inline constexpr std::uint32_t Cream = 0xF5E6CC;
+inline constexpr std::uint32_t Ice = 0x9ED8F0;
+inline constexpr std::uint32_t White = 0xFFFFFF;
 }  // namespace colors
 
 // A flat rectangle that fills its node; a fill amount below 1 draws only its left part.

@@ -7,12 +7,20 @@
 
 #include <gtest/gtest.h>
 
+#include "ads_analytics/analytics/analytics.h"
 #include "content/remote_config/remote_game_config.h"
+#include "daily/daily_kit.h"
 #include "engine/physics/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/events/event_system.h"
+#include "foundation/lifecycle/app_activity.h"
+#include "foundation/lifecycle/app_root.h"
+#include "foundation/lifecycle/main_thread_helper.h"
+#include "foundation/lifecycle/settings_assets.h"
 #include "support/engine/test_app.h"
+#include "ui/views/back_key.h"
+#include "ui/views/popup_manager.h"
 
 namespace hm::daily::testing {
 
@@ -24,6 +32,31 @@ inline engine::TestApp::Options OnDate(int year, unsigned month, unsigned day) {
     return options;
 }
 
+// Every event the game sends, by name and parameters.
+class RecordingAnalytics : public IAnalytics {
+public:
+    struct Sent {
+        std::string name;
+        EventParams params;
+    };
+    engine::Task<bool> Init() override { co_return true; }
+    void SendCustomEvent(const std::string& eventName, const EventParams* param,
+                         const std::optional<std::string>& /*commonName*/) override {
+        sent.push_back({eventName, param ? *param : EventParams{}});
+    }
+    int Count(const std::string& name) const {
+        int count = 0;
+        for (const Sent& event : sent) count += event.name == name;
+        return count;
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Sent& event : sent) names.push_back(event.name);
+        return names;
+    }
+    std::vector<Sent> sent;
+};
+
 class DailyScreenTest : public ::testing::Test {
 protected:
     explicit DailyScreenTest(engine::TestApp::Options options = OnDate(2026, 6, 15))
@@ -31,7 +64,41 @@ protected:
         runtime.AddSystem<engine::CameraSystem>();
         runtime.AddSystem<engine::EventSystem>(runtime);
         engine::TweenSystem::Install(runtime);
+        MainThreadHelper::Init();
+        BackManager::Init();
+        AppObserver::Start();
+        AppRoot::Init();
+        analytics = std::make_shared<RecordingAnalytics>();
+        Analytics::RegisterProvider(analytics);
         app.Frames(1);
+    }
+
+    // The popup service with these popups' templates, on the persistent scene.
+    void InstallPopups(std::initializer_list<engine::Node& (*)(engine::Node&)> builders) {
+        engine::Scene& scene = runtime.Scenes().PersistentScene();
+        engine::SceneManager::BuildBatch batch(runtime.Scenes());
+        engine::Node& templates = scene.CreateRoot("Templates");
+        templates.SetActive(false);
+        engine::Node& blocker = templates.AddChild("Blocker");
+        blocker.AddComponent<Blocker>();
+        blocker.AddComponent<kit::FlatPanel>().SetColor(engine::Color::Clear());
+        SettingsAssets::Register<Pool>("UI/Pool", [&blocker] {
+            auto pool = std::make_shared<Pool>();
+            pool->_objects = {{&blocker, 1}};
+            return pool;
+        });
+        Pool::Init();
+        engine::Node& service = scene.CreateRoot("Popups");
+        service.AddComponent<engine::Canvas>().SetSortingOrder(10);
+        service.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
+        engine::Node& dim = service.AddChild("Dim");
+        dim.Transform().Stretch();
+        auto& dimImage = dim.AddComponent<kit::FlatPanel>();
+        dimImage.SetColor(engine::Color::Black());
+        auto& popupBlocker = dim.AddComponent<PopupBlocker>();
+        popupBlocker._image = &dimImage;
+        auto& manager = service.AddComponent<PopupManager>();
+        for (auto build : builders) manager._popups.push_back({&build(templates), {}, {}});
     }
 
     template <typename T>
@@ -65,8 +132,24 @@ protected:
         return found ? *found : *root;
     }
 
+    // A node of a shown popup, by its path under the popup ("Panel/Close").
+    engine::Node& InPopup(const std::string& popup, const std::string& path) {
+        engine::Node* views =
+            PopupManager::Transform() ? PopupManager::Transform()->Find("Views") : nullptr;
+        engine::Node* found = nullptr;
+        if (views) {
+            for (std::size_t i = 0; i < views->ChildCount() && !found; ++i) {
+                engine::Node* child = views->Child(i);
+                if (child->Name() == popup && child->ActiveInHierarchy()) found = child->Find(path);
+            }
+        }
+        if (!found) ADD_FAILURE() << "no shown " << popup << "/" << path;
+        return found ? *found : *PopupManager::Transform();
+    }
+
     engine::TestApp app;
     engine::Runtime& runtime = app.App();
+    std::shared_ptr<RecordingAnalytics> analytics;
 
 private:
     engine::TaskScope _scope;
