@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include <date/date.h>
 #include <gtest/gtest.h>
 
 #include "ads_analytics/analytics/analytics.h"
