@@ -12,6 +12,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_remote_config.h"
 #include "platform/platform_services.h"
+#include "ui/layout/screen_utility.h"
 #include "ui/views/back_key.h"
 
 namespace hm {
@@ -65,6 +66,7 @@ void Application::Start() {
     auto rooted = std::make_shared<engine::Subscription>();
     *rooted = _runtime->Scenes().SceneLoaded.Subscribe([rooted](engine::Scene&) {
         AppRoot::Init();
+        ScreenUtility::Init();
         rooted->Unsubscribe();
     });
     engine::Completion<> loaded = _runtime->Scenes().LoadScene(std::string(PlaceholderSceneName));

@@ -93,6 +93,8 @@ TEST_F(WebSpacesServiceTest, HostileNamesAreRefusedWithoutSendingAnything) {
 }
 
 TEST_F(WebSpacesServiceTest, AnUntrustedCertificateIsRefusedAndATrustedOneServes) {
+    // A handshake under the sanitizers on a busy machine can take longer than the short stall.
+    WebSpacesService::SetStallTimeout(5s);
     identity = std::make_unique<engine::TlsIdentity>(std::vector<std::string>{"127.0.0.1"});
     secureServer = std::make_unique<engine::TestServer>(*identity);
     secureServer->Answer("/object", {.body = "secret"});

@@ -28,7 +28,7 @@ protected:
         node.Transform().Stretch();
         text = &node.AddComponent<engine::Text>();
         text->SetFontSize(60);
-        text->SetAlignment(engine::TextAlignment::LowerLeft);
+        text->SetAlignment(engine::TextAnchor::LowerLeft);
         text->SetText(
             R"(Read the <link="terms">Terms</link> and the <link="privacy">Policy</link>)");
         Catcher& catcher = node.AddComponent<Catcher>();
