@@ -62,7 +62,7 @@ void Style(engine::Text& text, TextStyle style, Surface on) {
     text.SetFont(T().FontFor(style));
     text.SetFontSize(T().Size(style));
     text.SetColor(T().TextOn(on));
-    text.SetAlignment(engine::TextAlignment::MiddleCenter);
+    text.SetAlignment(engine::TextAnchor::MiddleCenter);
     text.SetRaycastTarget(false);
 }
 // Toolkit tints stay white: the art shows the states itself.
