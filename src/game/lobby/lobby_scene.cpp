@@ -1,0 +1,147 @@
+#include "game/lobby/lobby_scene.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
+#include "foundation/flow/view_root.h"
+#include "game/lobby/lobby_module.h"
+#include "game/lobby/lobby_view.h"
+#include "look/kit.h"
+
+namespace hm {
+
+using engine::Node;
+using engine::Vec2;
+using namespace look;
+
+namespace {
+
+struct TileState {
+    DailyTileBuilder builder;
+};
+TileState& Tiles() {
+    return engine::Runtime::Get().State<TileState>();
+}
+
+constexpr Vec2 kStripSize{960, 330};
+
+GameModsItem& PlainDailyTile(Node& parent) {
+    Node& tile = Panel(parent, "DailyTile");
+    tile.Transform().Stretch(12, 12, 12, 12);
+    auto& group = tile.AddComponent<engine::CanvasGroup>();
+    Node& column = Column(tile, "Column", CurrentTheme().spacing.s);
+    column.GetComponent<engine::VerticalLayoutGroup>()->SetPadding({24, 24, 28, 36});
+    column.GetComponent<engine::VerticalLayoutGroup>()->SetChildAlignment(
+        engine::TextAnchor::MiddleCenter);
+    Node& heading = Row(column, "Heading", CurrentTheme().spacing.s);
+    Icon(heading, "icon_calendar", 84);
+    Label(heading, "lobby_daily", TextStyle::Heading);
+    auto& item = tile.AddComponent<GameModsItem>();
+    item._canvasGroup = &group;
+    UIButton& play = Button(column, "Play",
+                            {.role = ButtonRole::Secondary,
+                             .label = "lobby_daily_play",
+                             .icon = "icon_play",
+                             .height = 120});
+    engine::Ref<GameModsItem> tileRef = &item;
+    item.Listen(play.Click.Subscribe([tileRef] {
+        if (tileRef) tileRef->PlayButtonClicked.Raise();
+    }));
+    return item;
+}
+
+// The coin counter as one button: a tap anywhere on it opens the shop.
+UIButton& CoinPanel(Node& parent, engine::Ref<engine::Text>& value) {
+    BadgeParts badge = Badge(parent, "Coins", "icon_coin", "0");
+    value = &badge.value;
+    ArtImage& plus = Icon(badge.node, "icon_plus", 64);
+    plus.GetNode().Transform().Place({1, 0.5f}, {64, 64}, {-44, 0});
+    return badge.node.AddComponent<UIButton>();
+}
+
+void QuestMarker(UIButton& button, LobbyView& view) {
+    ArtImage& dot = Icon(button.GetNode(), "dot_active", 44);
+    dot.SetColor(CurrentTheme().palette.coral);
+    dot.GetNode().Transform().Place({1, 1}, {44, 44}, {-18, -18});
+    dot.SetRaycastTarget(false);
+    dot.GetNode().SetActive(false);
+    view._dailyQuestMarker = &dot.GetNode();
+}
+
+}  // namespace
+
+void SetDailyTileBuilder(DailyTileBuilder builder) {
+    Tiles().builder = std::move(builder);
+}
+
+void BuildLobbyScene(engine::Scene& scene) {
+    engine::SceneManager::BuildBatch batch(scene.Manager());
+    const Theme& theme = CurrentTheme();
+    Node& root = CanvasRoot(scene, "Lobby");
+    Backdrop(root, Surface::Paper);
+    Node& safe = SafeArea(root);
+    auto& view = safe.AddComponent<LobbyView>();
+
+    Node& header = Row(safe, "Header", theme.spacing.s);
+    header.Transform().Place({0.5f, 1}, {1000, 160}, {0, -24});
+    view._settingsButton = &IconButton(header, "Settings", "icon_settings");
+    Spacer(header);
+    view.coinPanel = &CoinPanel(header, view._coinLabel);
+
+    Node& title = Label(safe, "game_title", TextStyle::Title).GetNode();
+    title.Transform().Place({0.5f, 1}, {1000, 150}, {0, -300});
+    title.GetComponent<engine::Text>()->SetFontSize(theme.type.title * 1.6f);
+
+    // The emblem: a magnifier over a sunburst, the game's sign.
+    Node& emblem = safe.AddChild("Emblem");
+    emblem.Transform().Place({0.5f, 0.56f}, {760, 760});
+    ArtImage& rays = Icon(emblem, "ray_burst", 760);
+    rays.SetColor(theme.palette.gold.WithAlpha(0.35f));
+    rays.SetRaycastTarget(false);
+    Node& disc = Panel(emblem, "Disc", {460, 460});
+    disc.Transform().Place({0.5f, 0.5f}, {460, 460});
+    Icon(disc, "icon_magnifier", 300).GetNode().Transform().Place({0.5f, 0.5f}, {300, 300});
+
+    Node& play = safe.AddChild("PlayArea");
+    play.Transform().Place({0.5f, 0}, {1000, 190}, {0, 560});
+    UIButton& level = Button(
+        play, "Play", {.label = "texts_level", .icon = "icon_play", .width = 720, .height = 190});
+    level.GetNode().Transform().Place({0.5f, 0.5f}, {720, 190});
+    view._levelButton = &level;
+    view._levelLabel = level.GetNode().GetComponentInChildren<engine::Text>();
+    UIButton& quests = IconButton(play, "Quests", "icon_quest", 150);
+    quests.GetNode().Transform().Place({0, 0.5f}, {150, 150}, {0, 0}, {0, 0.5f});
+    view.dailyQuestButton = &quests;
+    QuestMarker(quests, view);
+
+    Node& strip = safe.AddChild("Modes");
+    strip.Transform().Place({0.5f, 0}, kStripSize, {0, 160});
+    Node& left = strip.AddChild("Left");
+    left.Transform().Place({0.25f, 0.5f}, {kStripSize.x / 2, kStripSize.y});
+    Node& right = strip.AddChild("Right");
+    right.Transform().Place({0.75f, 0.5f}, {kStripSize.x / 2, kStripSize.y});
+    auto& modes = strip.AddComponent<GameModsView>();
+    modes._slots = {&left, &right};
+    view._gameModsView = &modes;
+    const DailyTileBuilder& builder = Tiles().builder;
+    GameModsItem& tile = builder ? builder(strip) : PlainDailyTile(strip);
+    view._dailyPreview = &tile;
+    view._gameModsItem = &tile;
+
+    // The first lobby of a run rises out of the loading colour.
+    Node& first = Backdrop(root, Surface::Teal);
+    first.SetName("FirstAppearance");
+    auto& firstGroup = first.AddComponent<engine::CanvasGroup>();
+    Label(first, "game_title", TextStyle::Title, Surface::Teal)
+        .SetFontSize(theme.type.title * 1.5f);
+    first.SetActive(false);
+    view._backgroundFirstAppearance = &firstGroup;
+
+    // The module finds the screen's views through the scene's root object.
+    root.AddComponent<ViewRoot>();
+}
+
+void RegisterLobbyScene(engine::SceneManager& scenes) {
+    scenes.Register(LobbyModule::SceneName, &BuildLobbyScene);
+}
+
+}  // namespace hm
