@@ -131,6 +131,7 @@ void BuildLobbyScene(engine::Scene& scene) {
     Node& first = Backdrop(root, Surface::Teal);
     first.SetName("FirstAppearance");
     auto& firstGroup = first.AddComponent<engine::CanvasGroup>();
+    firstGroup.SetBlocksRaycasts(false);  // the lobby can be used while it fades
     Label(first, "game_title", TextStyle::Title, Surface::Teal)
         .SetFontSize(theme.type.title * 1.5f);
     first.SetActive(false);
