@@ -125,6 +125,7 @@ engine::Task<> MainFlow::OpenLobby() {
 
     auto context = std::make_shared<LobbyContext>(_lobby);
     co_await _runner.Run(context);
+    _lobbyContext = context;
     _lobbyController = context->Controller();
 
     SoundManager::PlayRandomMusic(SoundStorage::Instance().BackgroundMusic,

@@ -26,6 +26,7 @@ class ContentManager;
 class GameProgress;
 class LobbyModule;
 class LobbyController;
+class LobbyContext;
 class AppDataRepository;
 class GameDataRepository;
 class DailyQuestDataRepository;
@@ -119,6 +120,8 @@ private:
     LevelDataProvider _levelDataProvider;
     std::shared_ptr<LobbyModule> _lobby;
     std::shared_ptr<BaseModule> _game;
+    // The lobby context opened last, kept so that its controller outlives the screen.
+    std::shared_ptr<LobbyContext> _lobbyContext;
     LobbyController* _lobbyController = nullptr;
     std::unique_ptr<GameProgress> _progress;  // what the content manager reads of the record
     std::unique_ptr<ContentManager> _contentManager;
