@@ -32,9 +32,7 @@ GameModsItem& PlainDailyTile(Node& parent) {
     column.GetComponent<engine::VerticalLayoutGroup>()->SetPadding({24, 24, 28, 36});
     column.GetComponent<engine::VerticalLayoutGroup>()->SetChildAlignment(
         engine::TextAnchor::MiddleCenter);
-    Node& heading = Row(column, "Heading", CurrentTheme().spacing.s);
-    Icon(heading, "icon_calendar", 84);
-    Label(heading, "lobby_daily", TextStyle::Heading);
+    Label(column, "lobby_daily", TextStyle::Body);
     auto& item = tile.AddComponent<GameModsItem>();
     item._canvasGroup = &group;
     UIButton& play = Button(column, "Play",
@@ -53,8 +51,11 @@ GameModsItem& PlainDailyTile(Node& parent) {
 UIButton& CoinPanel(Node& parent, engine::Ref<engine::Text>& value) {
     BadgeParts badge = Badge(parent, "Coins", "icon_coin", "0");
     value = &badge.value;
-    ArtImage& plus = Icon(badge.node, "icon_plus", 64);
-    plus.GetNode().Transform().Place({1, 0.5f}, {64, 64}, {-44, 0});
+    // The plus says that the counter opens the shop; the number keeps clear of it.
+    ArtImage& plus = Icon(badge.node, "icon_plus", 56);
+    plus.GetNode().Transform().Place({1, 0.5f}, {56, 56}, {-44, 0});
+    plus.SetRaycastTarget(false);
+    badge.value.GetNode().Transform().Stretch(82, 0, 84, 0);
     return badge.node.AddComponent<UIButton>();
 }
 
@@ -84,6 +85,9 @@ void BuildLobbyScene(engine::Scene& scene) {
     Node& header = Row(safe, "Header", theme.spacing.s);
     header.Transform().Place({0.5f, 1}, {1000, 160}, {0, -24});
     view._settingsButton = &IconButton(header, "Settings", "icon_settings");
+    UIButton& quests = IconButton(header, "Quests", "icon_quest");
+    view.dailyQuestButton = &quests;
+    QuestMarker(quests, view);
     Spacer(header);
     view.coinPanel = &CoinPanel(header, view._coinLabel);
 
@@ -108,10 +112,6 @@ void BuildLobbyScene(engine::Scene& scene) {
     level.GetNode().Transform().Place({0.5f, 0.5f}, {720, 190});
     view._levelButton = &level;
     view._levelLabel = level.GetNode().GetComponentInChildren<engine::Text>();
-    UIButton& quests = IconButton(play, "Quests", "icon_quest", 150);
-    quests.GetNode().Transform().Place({0, 0.5f}, {150, 150}, {0, 0}, {0, 0.5f});
-    view.dailyQuestButton = &quests;
-    QuestMarker(quests, view);
 
     Node& strip = safe.AddChild("Modes");
     strip.Transform().Place({0.5f, 0}, kStripSize, {0, 160});
