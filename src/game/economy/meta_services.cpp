@@ -3,6 +3,7 @@
 #include "engine/assets/string_table.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "foundation/audio/sound_manager.h"
 
 namespace hm {
 
@@ -38,6 +39,15 @@ std::string GetText(std::string_view key) {
 
 void ShowNoAdDialog() {
     MetaServices::Get().ShowDialog(GetText("error_NoAd"), GetText("error_AdNotAvailable"));
+}
+
+void PlayClick() {
+    auto& services = MetaServices::Get();
+    if (services.PlayClick) {
+        services.PlayClick();
+        return;
+    }
+    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
 }
 
 void OpenLink(const std::string& url) {

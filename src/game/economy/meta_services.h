@@ -43,6 +43,9 @@ using EventParameters = std::vector<std::pair<std::string, EventValue>>;
 struct MetaServices {
     std::function<MetaTuning()> Tuning = [] { return MetaTuning{}; };
 
+    // The shared button sound; the default plays it through the game's audio.
+    std::function<void()> PlayClick;
+
     std::function<void(const std::string& name, const EventParameters& parameters)> SendEvent =
         [](const std::string&, const EventParameters&) {};
 
@@ -102,6 +105,8 @@ void SendEvent(const std::string& name, const EventParameters& parameters = {});
 std::string GetText(std::string_view key);
 // The native dialog that no rewarded ad is available.
 void ShowNoAdDialog();
+// The shared button sound.
+void PlayClick();
 // Opens a web page through the application's opener.
 void OpenLink(const std::string& url);
 
