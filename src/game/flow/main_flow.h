@@ -19,6 +19,7 @@
 #include "foundation/flow/module.h"
 #include "foundation/records/game_data.h"
 #include "game/flow/main_flow_parts.h"
+#include "meta/quests/daily_quest_popup.h"
 
 namespace hm {
 
@@ -62,13 +63,15 @@ public:
     engine::Task<> LevelFinished(double levelTime);
     engine::Task<> TryOpenDailyBonusInfoPopup(int currentLevel, std::string levelName);
     void OpenDailyFlow();
+    // The other games, as an overlay; nothing waits for it.
+    static void OpenCrossPromo();
     void AppRootOnBackPressed();
     engine::Task<> AppRootOnBackPressedAsync();
     // Quits the application when the player confirms.
     static engine::Task<> OpenExitPopup();
     engine::Task<> OpenAllLevelCompletePopup();
     engine::Task<> OnDailyQuestButtonClick();
-    engine::Task<DailyQuestChoice> OpenDailyQuestPopup();
+    engine::Task<DailyQuestPopupResult> OpenDailyQuestPopup();
     engine::Task<> OnSettingsClick();
     engine::Task<> OpenConnectionProblemPopup();
     void DisposeSoundManager();

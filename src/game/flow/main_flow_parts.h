@@ -1,7 +1,7 @@
 #pragma once
 
-// What the main flow drives but other parts of the game build: the level screen, the meta
-// popups it opens, the win popup and the daily mode. The application sets these once at
+// What the main flow drives but other parts of the game build: the level screen, the win popup
+// and the daily mode with its promotion. The application sets these once at
 // start-up; until it does, each answers as a game without that piece would (no level screen,
 // popups that answer their default at once, no daily mode), so the flow's own rules run and
 // can be tested on their own. State of the running application.
@@ -20,8 +20,6 @@ class LevelData;
 class GameDataRepository;
 class DailyQuestDataRepository;
 class DailyQuestConfigProvider;
-class AppDataRepository;
-class Wallet;
 class FlowManager;
 
 // The level events the main flow follows, raised by the running level's controller.
@@ -49,24 +47,10 @@ struct LevelScreen {
 };
 
 // The answers of the popups the main flow waits on, by their stored values.
-enum class ConnectionProblemChoice { Default = 0, Home = 1, TryAgain = 2 };
-enum class DailyQuestChoice { Default = 0, MainFlow = 1, DailyFlow = 2 };
-enum class SettingsChoice { Default = 0, MoreGames = 1 };
 enum class LevelCompleteChoice { Default = 0, Home = 1, Continue = 2, ExitToDailyFlow = 3 };
 enum class DailyPromoChoice { Default = 0, TryIt = 1, TryAnotherTime = 2 };
 
-// What the quest and win popups carry on.
-struct QuestPopupData {
-    std::shared_ptr<DailyQuestConfigProvider> provider;
-    GameDataRepository* gameRepository = nullptr;
-    DailyQuestDataRepository* questRepository = nullptr;
-    Wallet* wallet = nullptr;
-};
-struct SettingsPopupData {
-    int level = 1;
-    AppDataRepository* appRepository = nullptr;
-    GameDataRepository* gameRepository = nullptr;
-};
+// What the win popup carries on to its quest list.
 struct LevelCompleteData {
     GameDataRepository* gameRepository = nullptr;
     DailyQuestDataRepository* questRepository = nullptr;
@@ -85,10 +69,6 @@ struct MainFlowParts {
     std::function<LevelScreen(std::shared_ptr<BaseModule> module, std::shared_ptr<LevelData>)>
         MakeGameContext;
 
-    std::function<engine::Task<ConnectionProblemChoice>()> OpenConnectionProblem;
-    std::function<void()> OpenCrossPromo;
-    std::function<engine::Task<DailyQuestChoice>(QuestPopupData)> OpenDailyQuests;
-    std::function<engine::Task<SettingsChoice>(SettingsPopupData)> OpenSettings;
     std::function<LevelCompleteHandle(LevelCompleteData)> OpenLevelComplete;
     // The daily explainer, as an overlay above the win popup.
     std::function<engine::Task<DailyPromoChoice>()> OpenDailyPromo;

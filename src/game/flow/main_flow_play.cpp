@@ -17,6 +17,8 @@
 #include "game/flow/main_flow_rules.h"
 #include "game/lobby/lobby_module.h"
 #include "meta/quests/daily_quest_types.h"
+#include "meta/settings/cross_promo_popup.h"
+#include "meta/settings/old_settings_popup.h"
 #include "platform/platform_services.h"
 #include "services/cloud_save/play_service_manager.h"
 #include "services/notifications/notifications.h"
@@ -244,7 +246,7 @@ engine::Task<> MainFlow::OpenAllLevelCompletePopup() {
     if (!context) co_return;
     switch (co_await context->WaitForResult()) {
         case AllLevelsCompletePopup::ResultType::MoreGames:
-            if (const auto& promo = MainFlowParts::Get().OpenCrossPromo) promo();
+            OpenCrossPromo();
             break;
         case AllLevelsCompletePopup::ResultType::DailyChallenge:
             OpenDailyFlow();
@@ -255,45 +257,52 @@ engine::Task<> MainFlow::OpenAllLevelCompletePopup() {
 }
 
 engine::Task<> MainFlow::OnDailyQuestButtonClick() {
-    DailyQuestChoice choice = co_await OpenDailyQuestPopup();
+    DailyQuestPopupResult choice = co_await OpenDailyQuestPopup();
     if (_lobbyController) _lobbyController->UpdateView();
     switch (choice) {
-        case DailyQuestChoice::MainFlow:
+        case DailyQuestPopupResult::MainFlow:
             _tasks.Start(OnLevelClick(), "MainFlow.OnLevelClick");
             break;
-        case DailyQuestChoice::DailyFlow:
+        case DailyQuestPopupResult::DailyFlow:
             OpenDailyFlow();
             break;
-        case DailyQuestChoice::Default:
+        case DailyQuestPopupResult::Default:
             break;
     }
 }
 
-engine::Task<DailyQuestChoice> MainFlow::OpenDailyQuestPopup() {
-    const auto& open = MainFlowParts::Get().OpenDailyQuests;
-    if (!open) co_return DailyQuestChoice::Default;
-    co_return co_await open({.provider = _dailyQuestConfigProvider,
-                             .gameRepository = _gameRepository,
-                             .questRepository = _questRepository,
-                             .wallet = _wallet.get()});
+engine::Task<DailyQuestPopupResult> MainFlow::OpenDailyQuestPopup() {
+    auto context =
+        PopupManager::OpenWithResult<DailyQuestPopup, DailyQuestPopup::Data, DailyQuestPopupResult>(
+            {.QuestRepository = _questRepository,
+             .GameRepository = _gameRepository,
+             .Wallet = *_wallet,
+             .Provider = _dailyQuestConfigProvider});
+    if (!context) co_return DailyQuestPopupResult::Default;
+    co_return co_await context->WaitForResult();
 }
 
 engine::Task<> MainFlow::OnSettingsClick() {
-    const auto& open = MainFlowParts::Get().OpenSettings;
-    if (!open) co_return;
-    SettingsChoice choice = co_await open({.level = _gameRepository->CurrentLevel(),
-                                           .appRepository = _appRepository,
-                                           .gameRepository = _gameRepository});
-    if (choice == SettingsChoice::MoreGames)
-        if (const auto& promo = MainFlowParts::Get().OpenCrossPromo) promo();
+    auto context =
+        PopupManager::OpenWithResult<OldSettingsPopup, OldSettingsPopup::Data, OldSettingsResult>(
+            {.Level = _gameRepository->CurrentLevel(),
+             .AppRepository = _appRepository,
+             .GameRepository = _gameRepository});
+    if (!context) co_return;
+    if (co_await context->WaitForResult() == OldSettingsResult::MoreGames) OpenCrossPromo();
+}
+
+void MainFlow::OpenCrossPromo() {
+    if (auto context = PopupManager::Open<CrossPromoPopup>()) context->AsOverlay();
 }
 
 engine::Task<> MainFlow::OpenConnectionProblemPopup() {
     if (PopupManager::TopPopup()) PopupManager::CloseLast();
-    const auto& open = MainFlowParts::Get().OpenConnectionProblem;
-    ConnectionProblemChoice choice = open ? co_await open() : ConnectionProblemChoice::Default;
+    auto context = PopupManager::OpenWithResult<ConnectionProblemPopup, ConnectionProblemResult>();
+    ConnectionProblemResult choice =
+        context ? co_await context->WaitForResult() : ConnectionProblemResult::Default;
     if (!_contentManager || _contentManager->MaxLevelPosition() == 0) co_await InitContentManager();
-    if (choice == ConnectionProblemChoice::TryAgain) {
+    if (choice == ConnectionProblemResult::TryAgain) {
         _tasks.Start(OnLevelClick(), "MainFlow.OnLevelClick");
         co_return;
     }

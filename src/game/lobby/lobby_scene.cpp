@@ -1,11 +1,13 @@
 #include "game/lobby/lobby_scene.h"
 
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
 #include "foundation/flow/view_root.h"
 #include "game/lobby/lobby_module.h"
 #include "game/lobby/lobby_view.h"
 #include "look/kit.h"
+#include "look/parts.h"
 
 namespace hm {
 
@@ -48,24 +50,50 @@ GameModsItem& PlainDailyTile(Node& parent) {
 }
 
 // The coin counter as one button: a tap anywhere on it opens the shop.
-UIButton& CoinPanel(Node& parent, engine::Ref<engine::Text>& value) {
+CoinPanelButton& CoinPanel(Node& parent) {
     BadgeParts badge = Badge(parent, "Coins", "icon_coin", "0");
-    value = &badge.value;
-    // The plus says that the counter opens the shop; the number keeps clear of it.
+    // The plus says that coins can be had in the shop; the number keeps clear of it.
     ArtImage& plus = Icon(badge.node, "icon_plus", 56);
     plus.GetNode().Transform().Place({1, 0.5f}, {56, 56}, {-44, 0});
     plus.SetRaycastTarget(false);
     badge.value.GetNode().Transform().Stretch(82, 0, 84, 0);
-    return badge.node.AddComponent<UIButton>();
+    auto& button = badge.node.AddComponent<CoinPanelButton>();
+    button.counter = &badge.value;
+    button.plusIcon = &plus.GetNode();
+    return button;
 }
 
-void QuestMarker(UIButton& button, LobbyView& view) {
-    ArtImage& dot = Icon(button.GetNode(), "dot_active", 44);
+// The round quest button, with the dot that blinks while a reward waits to be claimed.
+DailyQuestButton& QuestButton(Node& parent) {
+    float size = CurrentTheme().touch.iconButton;
+    Node& node = parent.AddChild("Quests");
+    node.Transform().SetSize({size, size});
+    auto& element = node.AddComponent<engine::LayoutElement>();
+    element.SetPreferredWidth(size);
+    element.SetPreferredHeight(size);
+    auto& face = node.AddComponent<ArtImage>();
+    face.SetArt("round_button_up");
+    Node& content = node.AddChild("Content");
+    content.Transform().Stretch(0, 8, 0, 0);
+    Icon(content, "icon_quest", size * 0.5f)
+        .GetNode()
+        .Transform()
+        .Place({0.5f, 0.5f}, {size * 0.5f, size * 0.5f});
+    auto& button = node.AddComponent<DailyQuestButton>();
+    button.SetTargetGraphic(&face);
+    auto& look = node.AddComponent<ButtonFace>();
+    look._button = &button;
+    look._face = &face;
+    look._content = &content;
+    look.SetArt("round_button_up", "round_button_pressed", 6 * size / 136);
+
+    ArtImage& dot = Icon(node, "dot_active", 44);
     dot.SetColor(CurrentTheme().palette.coral);
     dot.GetNode().Transform().Place({1, 1}, {44, 44}, {-18, -18});
     dot.SetRaycastTarget(false);
     dot.GetNode().SetActive(false);
-    view._dailyQuestMarker = &dot.GetNode();
+    button.blink = &dot.GetNode();
+    return button;
 }
 
 }  // namespace
@@ -85,11 +113,9 @@ void BuildLobbyScene(engine::Scene& scene) {
     Node& header = Row(safe, "Header", theme.spacing.s);
     header.Transform().Place({0.5f, 1}, {1000, 160}, {0, -24});
     view._settingsButton = &IconButton(header, "Settings", "icon_settings");
-    UIButton& quests = IconButton(header, "Quests", "icon_quest");
-    view.dailyQuestButton = &quests;
-    QuestMarker(quests, view);
+    view.dailyQuestButton = &QuestButton(header);
     Spacer(header);
-    view.coinPanel = &CoinPanel(header, view._coinLabel);
+    view.coinPanel = &CoinPanel(header);
 
     Node& title = Label(safe, "game_title", TextStyle::Title).GetNode();
     title.Transform().Place({0.5f, 1}, {1000, 150}, {0, -300});

@@ -11,6 +11,8 @@
 #include "game/economy/boosters_controller.h"
 #include "game/economy/wallet.h"
 #include "meta/quests/daily_quest_data_repository.h"
+#include "meta/shop/shop_popup.h"
+#include "ui/views/popup_manager.h"
 
 namespace hm {
 
@@ -107,7 +109,6 @@ engine::Node* GameModsView::SlotOf(const GameModsItem& item) const {
 namespace {
 struct LobbyState {
     bool isFirstAppearance = true;
-    LobbyParts parts;
 };
 LobbyState& State() {
     return engine::Runtime::Get().State<LobbyState>();
@@ -116,10 +117,6 @@ void PlayClick() {
     SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
 }
 }  // namespace
-
-LobbyParts& LobbyParts::Get() {
-    return State().parts;
-}
 
 bool LobbyView::IsFirstAppearance() {
     return State().isFirstAppearance;
@@ -144,7 +141,6 @@ void LobbyView::Start() {
 
 engine::Task<> LobbyView::Init() {
     _gameDataRepository = co_await Storage::GetRepository<GameDataRepository>();
-    _questRepository = co_await Storage::GetRepository<DailyQuestDataRepository>();
     if (!_gameDataRepository) co_return;
     _wallet = std::make_shared<Wallet>(*_gameDataRepository);
     _boostersController = std::make_shared<BoostersController>(*_gameDataRepository, *_wallet);
@@ -185,17 +181,20 @@ void LobbyView::OpenShop() {
 }
 
 engine::Task<> LobbyView::OpenShopPopUp() {
-    const auto& open = LobbyParts::Get().OpenShop;
-    if (!open || !_gameDataRepository) co_return;
-    co_await open({.gameRepository = _gameDataRepository,
-                   .wallet = _wallet.get(),
-                   .boostersController = _boostersController.get()});
+    if (!_gameDataRepository) co_return;
+    auto context = PopupManager::OpenWithResult<ShopPopup, ShopPopup::Data, bool>(
+        {.GameRepository = _gameDataRepository,
+         .Wallet = *_wallet,
+         .BoostersController = *_boostersController});
+    if (!context) co_return;
+    context->AsOverlay();
+    co_await context->WaitForResult();
     UpdateCoinPanel();
 }
 
 void LobbyView::UpdateView() {
     UpdateMainButton();
-    UpdateCoinPanel();
+    if (coinPanel) coinPanel->UpdatePanel();
     UpdateDailyQuestButton();
 }
 
@@ -212,24 +211,12 @@ void LobbyView::SetDailyQuestButtonState() {
 }
 
 void LobbyView::UpdateDailyQuestButton() {
-    if (!dailyQuestButton || !dailyQuestButton->GetNode().ActiveSelf()) return;
-    bool waiting = _questRepository && _questRepository->CheckUnreceivedReward();
-    if (engine::Node* marker = _dailyQuestMarker.Get()) {
-        marker->SetActive(waiting);
-        if (waiting && !_markerPulse.IsActive()) {
-            marker->Transform().SetLocalScale({1, 1});
-            _markerPulse = engine::Tweens::Scale(*marker, 1.2f, 0.6s)
-                               .SetLoops(-1, engine::LoopType::Yoyo)
-                               .SetEase(engine::Ease::InOutSine);
-        } else if (!waiting && _markerPulse.IsActive()) {
-            _markerPulse.Kill();
-        }
-    }
+    if (dailyQuestButton && dailyQuestButton->GetNode().ActiveSelf())
+        dailyQuestButton->UpdateState();
 }
 
 void LobbyView::UpdateCoinPanel() {
-    if (!_coinLabel || !_gameDataRepository) return;
-    _coinLabel->SetText(fmt::format("{}", _gameDataRepository->CoinCount()));
+    if (coinPanel) coinPanel->UpdatePanel();
 }
 
 }  // namespace hm

@@ -14,6 +14,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "foundation/flow/view_root.h"
+#include "game/economy/coin_panel_button.h"
+#include "meta/quests/daily_quest_popup.h"
 #include "ui/controls/ui_button.h"
 
 namespace hm {
@@ -64,20 +66,6 @@ private:
     std::map<const GameModsItem*, engine::Ref<engine::Node>> _itemsBySlots;
 };
 
-// What the lobby opens through other parts of the game. Set by the application; until then the
-// coin counter opens nothing.
-struct LobbyParts {
-    struct ShopData {
-        GameDataRepository* gameRepository = nullptr;
-        Wallet* wallet = nullptr;
-        BoostersController* boostersController = nullptr;
-    };
-    // The shop, as an overlay; completes when it has closed.
-    std::function<engine::Task<>(ShopData)> OpenShop;
-
-    static LobbyParts& Get();
-};
-
 class LobbyView : public engine::ComponentBase<LobbyView, SceneObject> {
 public:
     engine::Event<> OnLevelClick;
@@ -87,10 +75,8 @@ public:
 
     engine::Ref<UIButton> _levelButton;
     engine::Ref<UIButton> _settingsButton;
-    engine::Ref<UIButton> dailyQuestButton;
-    engine::Ref<engine::Node> _dailyQuestMarker;  // shown while a reward waits to be claimed
-    engine::Ref<UIButton> coinPanel;
-    engine::Ref<engine::Text> _coinLabel;
+    engine::Ref<DailyQuestButton> dailyQuestButton;
+    engine::Ref<CoinPanelButton> coinPanel;
     engine::Ref<GameModsItem> _dailyPreview;
     engine::Ref<engine::Text> _levelLabel;
     engine::Ref<GameModsView> _gameModsView;
@@ -121,10 +107,8 @@ private:
     void OpenShop();
 
     GameDataRepository* _gameDataRepository = nullptr;
-    DailyQuestDataRepository* _questRepository = nullptr;
     std::shared_ptr<Wallet> _wallet;
     std::shared_ptr<BoostersController> _boostersController;
-    engine::Tween _markerPulse;
 };
 
 }  // namespace hm

@@ -24,7 +24,7 @@ TEST_P(UnplayableLevelTest, EndsInTheConnectionPopupAndTheBundleIsFetchedAgain) 
     WaitForLobby();
     Tap(Lobby()->_levelButton->GetNode());
     ASSERT_TRUE(
-        app.WaitUntil([this] { return OpenPopup<FakeConnectionPopup>() && OverlayDown(); }));
+        app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() && OverlayDown(); }));
     EXPECT_TRUE(levels.empty());
     EXPECT_EQ(ActiveScene(), "Lobby");
     EXPECT_FALSE(HasData("Levels/7.corvane3d"));
@@ -32,7 +32,7 @@ TEST_P(UnplayableLevelTest, EndsInTheConnectionPopupAndTheBundleIsFetchedAgain) 
     // A good copy arrives; trying again plays it.
     WriteBundle(7);
     Settle();
-    Tap(OpenPopup<FakeConnectionPopup>()->tryAgain->GetNode());
+    Tap(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
     ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
     EXPECT_EQ(ActiveScene(), "Game");
 }
@@ -53,9 +53,9 @@ TEST_F(MainFlowTest, WithoutABundleThePlayerGetsThePopupAndKeepsTheBackKey) {
     WaitForLobby();
     Tap(Lobby()->_levelButton->GetNode());
     ASSERT_TRUE(
-        app.WaitUntil([this] { return OpenPopup<FakeConnectionPopup>() && OverlayDown(); }));
+        app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() && OverlayDown(); }));
     Settle();
-    Tap(OpenPopup<FakeConnectionPopup>()->home->GetNode());
+    Tap(OpenPopup<ConnectionProblemPopup>()->ButtonClose->GetNode());
     ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
     EXPECT_EQ(ActiveScene(), "Lobby");
 
@@ -77,12 +77,12 @@ TEST_F(MainFlowTest, WithOfflinePlayOffAndNoNetworkTheLevelWaitsBehindThePopup) 
     WaitForLobby();
     Tap(Lobby()->_levelButton->GetNode());
     ASSERT_TRUE(
-        app.WaitUntil([this] { return OpenPopup<FakeConnectionPopup>() && OverlayDown(); }));
+        app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() && OverlayDown(); }));
     EXPECT_TRUE(levels.empty());
 
     device->reachable = true;
     Settle();
-    Tap(OpenPopup<FakeConnectionPopup>()->tryAgain->GetNode());
+    Tap(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
     ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
 }
 

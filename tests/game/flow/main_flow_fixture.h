@@ -37,6 +37,8 @@
 #include "game/lobby/lobby_view.h"
 #include "look/kit.h"
 #include "look/popup_layer.h"
+#include "meta/meta_popups.h"
+#include "meta/settings/cross_promo_popup.h"
 #include "platform/platform_services.h"
 #include "support/engine/test_app.h"
 #include "support/platform/fake_device.h"
@@ -95,23 +97,6 @@ public:
     bool disposed = false;
 };
 
-// The connection-problem popup as a real popup with its two answers.
-class FakeConnectionPopup
-    : public engine::ComponentBase<FakeConnectionPopup, PopupWithResult<ConnectionProblemChoice>> {
-public:
-    engine::Ref<UIButton> home, tryAgain;
-    void OnCreate() override {
-        Listen(home->Click.Subscribe([this] {
-            _result = ConnectionProblemChoice::Home;
-            Close();
-        }));
-        Listen(tryAgain->Click.Subscribe([this] {
-            _result = ConnectionProblemChoice::TryAgain;
-            Close();
-        }));
-    }
-};
-
 // What a test bundle holds: by default the first level's assets under the level's names.
 struct BundleSpec {
     std::optional<std::string> points;  // the first level's when none
@@ -157,15 +142,10 @@ protected:
         engine::Node& originals = scene.CreateRoot("Originals");
         originals.SetActive(false);
         std::vector<ViewSource> popups = MainFlowPopups(originals);
-        {
-            engine::SceneManager::BuildBatch batch(app.App().Scenes());
-            auto frame = look::PopupFrame(originals, "ConnectionPopup", {.closeButton = false});
-            auto& popup = frame.root.AddComponent<FakeConnectionPopup>();
-            popup.home = &look::Button(frame.buttons, "Home", {.label = "button_home"});
-            popup.tryAgain =
-                &look::Button(frame.buttons, "TryAgain", {.label = "button_try_again"});
-            popups.push_back({&frame.root, {}, {}});
-        }
+        RegisterMetaTemplates();
+        for (auto build : {&BuildConnectionProblemPopup, &BuildCrossPromoPopup,
+                           &BuildOldSettingsPopup, &BuildDailyQuestPopup, &BuildShopPopup})
+            popups.push_back({&build(originals), {}, {}});
         look::InstallPopupLayer(scene, std::move(popups));
         Pool::Init();
     }
@@ -180,12 +160,6 @@ protected:
             FakeGameContext* raw = context.get();
             return LevelScreen{context, [raw] { return &raw->events; }};
         };
-        parts.OpenConnectionProblem = []() -> engine::Task<ConnectionProblemChoice> {
-            auto context =
-                PopupManager::OpenWithResult<FakeConnectionPopup, ConnectionProblemChoice>();
-            co_return context ? co_await context->WaitForResult()
-                              : ConnectionProblemChoice::Default;
-        };
         parts.OpenLevelComplete = [this](LevelCompleteData) {
             winPopup.emplace();
             return LevelCompleteHandle{
@@ -198,7 +172,6 @@ protected:
             return Answer(&*promo);
         };
         parts.RunDailyFlow = [this](FlowManager&) { ++dailyRuns; };
-        parts.OpenCrossPromo = [this] { ++crossPromos; };
     }
 
     template <typename T>
@@ -333,7 +306,6 @@ protected:
     std::optional<engine::Completion<DailyPromoChoice>> promo;
     int promoOpened = 0;
     int dailyRuns = 0;
-    int crossPromos = 0;
 };
 
 }  // namespace hm

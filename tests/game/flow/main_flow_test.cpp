@@ -169,7 +169,7 @@ TEST_F(MainFlowTest, StartUpCoinsComeOncePerInstallationNotPerVisit) {
     StartFlow();
     WaitForLobby();
     EXPECT_EQ(Repository<GameDataRepository>().CoinCount(), 50);
-    EXPECT_EQ(Lobby()->_coinLabel->GetText(), "50");
+    EXPECT_EQ(Lobby()->coinPanel->counter->GetText(), "50");
 
     // Back from the daily mode: the flow starts again on the same object.
     MainFlow* flow = Flow();

@@ -5,6 +5,8 @@
 #include "engine/ui/canvas_group.h"
 #include "game/flow/main_flow_fixture.h"
 #include "meta/quests/daily_quest_data_repository.h"
+#include "meta/settings/old_settings_popup.h"
+#include "meta/shop/shop_popup.h"
 #include "services/cloud_save/play_service_manager.h"
 
 namespace hm {
@@ -65,7 +67,7 @@ TEST_F(LobbyTest, ACloudFetchRefreshesTheLobbyUntilItsControllerIsGone) {
     change(6, 120);
     PlayServiceManager::DataFetched().Raise();
     EXPECT_EQ(Lobby()->_levelLabel->GetText(), "6 Level");
-    EXPECT_EQ(Lobby()->_coinLabel->GetText(), "120");
+    EXPECT_EQ(Lobby()->coinPanel->counter->GetText(), "120");
 
     LobbyView* view = Lobby();
     Flow()->Lobby()->Dispose();
@@ -84,7 +86,7 @@ TEST_F(LobbyTest, TheQuestButtonShowsOnlyWhenQuestsAreOnAndMarksAnUnclaimedRewar
     EXPECT_TRUE(Lobby()->dailyQuestButton->GetNode().ActiveSelf());
     // Every visit of the main flow completes the day's "good day" quest, whose reward waits.
     EXPECT_TRUE(Repository<DailyQuestDataRepository>().CheckUnreceivedReward());
-    EXPECT_TRUE(Lobby()->_dailyQuestMarker->ActiveSelf());
+    EXPECT_TRUE(Lobby()->dailyQuestButton->blink->ActiveSelf());
 }
 
 TEST_F(LobbyTest, TheFirstLobbyOfARunRisesOutOfTheLoadingColourOnlyOnce) {
@@ -103,33 +105,39 @@ TEST_F(LobbyTest, TheFirstLobbyOfARunRisesOutOfTheLoadingColourOnlyOnce) {
     EXPECT_FALSE(Lobby()->_backgroundFirstAppearance->GetNode().ActiveSelf());
 }
 
-TEST_F(LobbyTest, SettingsAndQuestsAreTheFlowsToAnswer) {
-    std::optional<engine::Completion<SettingsChoice>> settings;
-    std::optional<engine::Completion<DailyQuestChoice>> quests;
-    MainFlowParts& parts = MainFlowParts::Get();
-    parts.OpenSettings = [&](SettingsPopupData data) {
-        EXPECT_EQ(data.level, 5);
-        settings.emplace();
-        return Answer(&*settings);
-    };
-    parts.OpenDailyQuests = [&](QuestPopupData data) {
-        EXPECT_NE(data.wallet, nullptr);
-        quests.emplace();
-        return Answer(&*quests);
-    };
-    WriteBundle(5);
+TEST_F(LobbyTest, TheButtonsOpenSettingsQuestsAndTheShopAndTheCountersFollow) {
     OpenLobbyAt(5);
     Settle();
-
     Tap(Lobby()->_settingsButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([&] { return settings.has_value(); }));
-    settings->TrySetResult(SettingsChoice::MoreGames);
-    EXPECT_TRUE(app.WaitUntil([this] { return crossPromos == 1; }));
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<OldSettingsPopup>() != nullptr; }));
+    Settle();
+    app.Back();
+    ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
+    Settle();
 
     Tap(Lobby()->dailyQuestButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([&] { return quests.has_value(); }));
-    quests->TrySetResult(DailyQuestChoice::MainFlow);
-    EXPECT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<DailyQuestPopup>() != nullptr; }));
+    Settle();
+    // Coins won in the popup show in the lobby once it has closed.
+    {
+        auto scope = Repository<GameDataRepository>().GetUpdateBridge();
+        scope->coinCount = 35;
+    }
+    app.Back();
+    ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
+    EXPECT_EQ(Lobby()->coinPanel->counter->GetText(), "35");
+    Settle();
+
+    Tap(Lobby()->coinPanel->GetNode());
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ShopPopup>() != nullptr; }));
+    Settle();
+    {
+        auto scope = Repository<GameDataRepository>().GetUpdateBridge();
+        scope->coinCount = 60;
+    }
+    app.Back();
+    ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
+    EXPECT_TRUE(app.WaitUntil([this] { return Lobby()->coinPanel->counter->GetText() == "60"; }));
 }
 
 }  // namespace
