@@ -123,5 +123,21 @@ TEST_F(MainFlowTest, DuringALevelTheBackKeyIsTheLevelsNotTheLobbys) {
     EXPECT_EQ(PopupManager::TopPopup(), nullptr);
 }
 
+TEST_F(MainFlowTest, ALevelScreenThatFailsToOpenStillBringsTheOverlayDown) {
+    MainFlowParts::Get().MakeGameContext = [](std::shared_ptr<BaseModule>,
+                                              std::shared_ptr<LevelData>) -> LevelScreen {
+        throw std::runtime_error("no level scene");
+    };
+    WriteLevelOrder(kLastLevel);
+    WriteBundle(7);
+    ReturningPlayer(7);
+    StartFlow();
+    WaitForLobby();
+    Tap(Lobby()->_levelButton->GetNode());
+    ASSERT_TRUE(
+        app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() && OverlayDown(); }));
+    EXPECT_EQ(ActiveScene(), "Lobby");
+}
+
 }  // namespace
 }  // namespace hm

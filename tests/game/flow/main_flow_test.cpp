@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "content/remote_config/remote_game_config.h"
+#include "foundation/audio/sound_manager.h"
 #include "game/flow/all_levels_complete_popup.h"
 #include "game/flow/main_flow_fixture.h"
 #include "game/flow/main_flow_rules.h"
+#include "platform/haptics.h"
 
 namespace hm {
 namespace {
@@ -105,6 +107,42 @@ TEST_F(MainFlowTest, ContinueStartsTheNextLevelInTheSameScene) {
     EXPECT_TRUE(seven->disposed);
     EXPECT_EQ(Count("LevelStarted"), 2);
     EXPECT_EQ(std::get<std::string>(*analytics->sent.back().Param("Name")), "8");
+}
+
+TEST_F(MainFlowTest, ContinueAfterTheLastLevelShowsAllLevelsCompleteOverTheLobby) {
+    WriteLevelOrder(kLastLevel);
+    WriteBundle(kLastLevel);
+    ReturningPlayer(kLastLevel);
+    StartFlow();
+    WaitForLobby();
+    Tap(Lobby()->_levelButton->GetNode());
+    ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    Level()->events.OnLevelFinished.Raise(20.0);
+    ASSERT_TRUE(app.WaitUntil([this] { return winPopup.has_value(); }));
+    winPopup->TrySetResult(LevelCompleteChoice::Continue);
+
+    ASSERT_TRUE(app.WaitUntil([this] {
+        return OpenPopup<AllLevelsCompletePopup>() && ActiveScene() == "Lobby" && OverlayDown();
+    }));
+    EXPECT_EQ(levels.size(), 1u);
+    EXPECT_EQ(Count("LevelStarted"), 1);
+}
+
+TEST_F(MainFlowTest, TheLobbySetsMusicSoundAndHapticsFromTheDeviceSettings) {
+    {
+        auto scope = Repository<AppDataRepository>().GetUpdateBridge();
+        scope->IsMusic = false;
+        scope->IsSound = true;
+        scope->IsVibro = true;
+    }
+    platform::Haptics::SetEnabled(false);
+    WriteLevelOrder(kLastLevel);
+    ReturningPlayer(2);
+    StartFlow();
+    WaitForLobby();
+    EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0);
+    EXPECT_FLOAT_EQ(SoundManager::SoundVolume(), 1);
+    EXPECT_TRUE(platform::Haptics::Enabled());
 }
 
 TEST_F(MainFlowTest, BeyondTheOrderTheAllLevelsPopupShowsAboveTheOverlayAndTakesTaps) {
