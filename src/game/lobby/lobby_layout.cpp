@@ -1,4 +1,4 @@
-#include "game/lobby/lobby_scene.h"
+#include "game/lobby/lobby_layout.h"
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"

@@ -1,4 +1,4 @@
-#include "game/flow/main_flow_popups.h"
+#include "game/flow/main_flow_popups_layout.h"
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_rect.h"
