@@ -66,6 +66,12 @@ void UseTestAdUnits() {
     settings.AndroidSettings.BannerAdUnitId = "test-banner";
 }
 
+// No analytics address in the settings: batches go nowhere.
+std::string AnalyticsDestination(const platform::Settings& settings) {
+    if (settings.analyticsUrl.empty()) return {};
+    return Tarrowby::Settings::DestinationFor(settings.analyticsUrl);
+}
+
 std::string Below(const std::string& site, const char* page) {
     if (site.empty()) return {};
     return site.ends_with('/') ? site + page : site + "/" + page;
@@ -182,8 +188,7 @@ void Application::RegisterScenes() {
                                .preferences = startup.preferences,
                                .advertisingId = _advertisingId.get(),
                                .analyticsToken = settings.analyticsToken,
-                               .analytics = {.destinationPath = Tarrowby::Settings::DestinationFor(
-                                                 settings.analyticsUrl)},
+                               .analytics = {.destinationPath = AnalyticsDestination(settings)},
                                .termsUrl = Below(settings.siteUrl, "terms/"),
                                .privacyUrl = Below(settings.siteUrl, "privacy/")});
     RegisterSplashScene(scenes);
