@@ -2,8 +2,8 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
 #include "foundation/util/tasks_utils.h"
+#include "platform/url_opener.h"
 
 namespace hm {
 
@@ -46,7 +46,7 @@ void WelcomeScreen::HyperlinkClicker_OnHyperlinkClick(const std::string& linkId)
     if (linkId == "terms") page = &termsUrl;
     if (linkId == "privacy") page = &privacyUrl;
     if (!page) return;
-    if (page->empty() || !engine::Runtime::Get().GetHost().OpenUrl(*page))
+    if (page->empty() || !platform::UrlOpener::Open(*page))
         engine::Log::Warning("[Consent] the {} page could not be opened", linkId);
 }
 
