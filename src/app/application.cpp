@@ -13,6 +13,7 @@
 #include "app/splash.h"
 #include "app/startup_services.h"
 #include "app/temporary_main_flow.h"
+#include "content/remote_config/remote_game_config.h"
 #include "daily/data/daily_utils.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/camera.h"
@@ -169,6 +170,9 @@ void Application::InstallFacades() {
     Notifications::UseTexts([](std::string_view key) { return daily::DailyUtils::GetText(key); });
 
     SetPlayerProgressSource(PlayerProgressOverRecords());
+    _cohort = RemoteGameConfig::CohortReported().Subscribe([](const std::string& cohort) {
+        Analytics::SendCustomEvent("cohort_name", EventParams{{"cohort_name", cohort}});
+    });
     LoadingScreen::UseFlows(LoadingFlows::For<TemporaryMainFlow>(RegisterTemporaryMainFlow, {}));
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/async/event.h"
 #include "engine/host/host.h"
 #include "engine/runtime/runtime.h"
 #include "platform/settings.h"
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<DrawnTestAdCard> _adCard;
     std::unique_ptr<DesktopAdService> _ads;
     std::unique_ptr<DesktopAdvertisingId> _advertisingId;
+    engine::Subscription _cohort;
 };
 
 }  // namespace hm

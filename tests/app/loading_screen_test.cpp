@@ -73,10 +73,12 @@ protected:
 
     GameData Progress() {
         GameData data;
-        app.App().Tasks().Start([](GameData* out) -> engine::Task<> {
+        bool read = false;
+        app.App().Tasks().Start([](GameData* out, bool* read) -> engine::Task<> {
             *out = (co_await Storage::GetRepository<GameDataRepository>())->Data();
-        }(&data));
-        app.Frames(2);
+            *read = true;
+        }(&data, &read));
+        EXPECT_TRUE(app.WaitUntil([&] { return read; }));
         return data;
     }
 
@@ -93,8 +95,8 @@ TEST_F(LoadingScreenTest, OfflineItRunsTheMainFlowAfterASecondAndFixesTheLevelOr
     EXPECT_EQ(dailyRegistrations, 1);
     app.Wait(engine::Seconds(0.9));
     EXPECT_EQ(counts.started, 0) << "a second passes first";
-    app.Wait(engine::Seconds(0.2));
-    EXPECT_EQ(counts.started, 1);
+    // Then the record is read (on a worker) and fixed before the flow runs.
+    ASSERT_TRUE(app.WaitUntil([&] { return counts.started == 1; }));
     EXPECT_EQ(counts.preloaded, 0) << "nothing is preloaded offline";
     GameData fixed = Progress();
     EXPECT_TRUE(fixed.isRestart);
@@ -109,13 +111,12 @@ TEST_F(LoadingScreenTest, OfflineItRunsTheMainFlowAfterASecondAndFixesTheLevelOr
     (void)app.App().Scenes().LoadScene("Other");
     app.Frames(2);
     Open();
-    app.Wait(engine::Seconds(1.1));
+    ASSERT_TRUE(app.WaitUntil([&] { return counts.started == 2; }));
     EXPECT_NE(LoadingScreen::CurrentFlowManager(), before);
     EXPECT_EQ(counts.stopped, 1);
     EXPECT_EQ(counts.disposed, 1) << "the old main flow is completed";
     EXPECT_EQ(counts.built, 2);
     EXPECT_EQ(counts.preloaded, 1);
-    EXPECT_EQ(counts.started, 2);
     EXPECT_EQ(Progress().levelOrder, fixed.levelOrder);
 }
 

@@ -79,6 +79,8 @@ TEST_F(StartupTest, FirstStartWalksFromTheWelcomeThroughConsentIntoTheGame) {
     game.App().AnalyticsFile().Flush();
     std::string events = ReadAll(data.Path() / "Analytics.jsonl");
     EXPECT_NE(events.find("\"AppStart\""), std::string::npos);
+    EXPECT_NE(events.find("\"cohort_name\""), std::string::npos)
+        << "the remote configuration's parse reports the cohort";
     EXPECT_EQ(events.find("WelcomeScreenOpen"), std::string::npos)
         << "events before the analytics start reach no service";
 }
