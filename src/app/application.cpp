@@ -4,8 +4,10 @@
 #include "ads_analytics/ads/advertisement.h"
 #include "ads_analytics/analytics/analytics.h"
 #include "ads_analytics/analytics/analytics_handler.h"
+#include "app/feature_services.h"
 #include "app/gdpr_scene.h"
 #include "app/loading_screen.h"
+#include "app/meta_wiring.h"
 #include "app/placeholder_scene.h"
 #include "app/popups_list.h"
 #include "app/scenes_list.h"
@@ -14,6 +16,7 @@
 #include "app/startup_services.h"
 #include "app/temporary_main_flow.h"
 #include "content/remote_config/remote_game_config.h"
+#include "daily/daily_registration.h"
 #include "daily/data/daily_utils.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/camera.h"
@@ -173,6 +176,8 @@ void Application::InstallFacades() {
     _cohort = RemoteGameConfig::CohortReported().Subscribe([](const std::string& cohort) {
         Analytics::SendCustomEvent("cohort_name", EventParams{{"cohort_name", cohort}});
     });
+    InstallMetaServices(startup.facts, settings);
+    InstallLevelServices();
     LoadingScreen::UseFlows(LoadingFlows::For<TemporaryMainFlow>(RegisterTemporaryMainFlow, {}));
 }
 
@@ -197,6 +202,7 @@ void Application::RegisterScenes() {
                                .privacyUrl = Below(settings.siteUrl, "privacy/")});
     RegisterSplashScene(scenes);
     RegisterLoadingScene(scenes);
+    daily::RegisterDailyScenes(scenes);
     RegisterPlaceholderScene(scenes);
 }
 

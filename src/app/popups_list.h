@@ -1,7 +1,8 @@
 #pragma once
 
-// The popups of the game that the popup service makes when it starts, one instance each. The
-// features hand in theirs through their registration functions.
+// The popups of the game that the popup service makes when it starts, one instance each: the
+// level's, the win popups, the meta features' and the daily challenge's. Their originals are
+// built once, hidden, in the scene that outlives scene loads.
 
 #include <vector>
 

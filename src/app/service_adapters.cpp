@@ -85,12 +85,13 @@ public:
         auto* bonuses = co_await daily::BonusStorageDataRepository::Get();
         if (!days) co_return;
         // Both maps live in the one daily save record: one edit writes the file once.
-        days->Edit([&](daily::DailyChallengeData::Model& record) {
-            record.Days = progress.Days;
-            record.BonusLevels.clear();
+        {
+            auto bridge = days->GetUpdateBridge();
+            bridge->Days = progress.Days;
+            bridge->BonusLevels.clear();
             for (const auto& [month, found] : progress.Bonuses)
-                record.BonusLevels[month].MaxFoundDifferences = found;
-        });
+                bridge->BonusLevels[month].MaxFoundDifferences = found;
+        }
         days->FetchLevels();
         if (bonuses) bonuses->FetchData();
     }
