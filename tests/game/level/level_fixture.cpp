@@ -1,5 +1,6 @@
 #include "level_fixture.h"
 
+#include "game/board/game_play_view.h"
 #include "meta/meta_popups.h"
 
 namespace hm::testing {
@@ -49,7 +50,14 @@ LevelTest::LevelTest() {
     Analytics::Init();
     Analytics::RegisterProvider(std::make_shared<EventLog>(events));
     NativeUIManager::Init(std::make_shared<DialogCounter>(dialogs));
-    UseLevelBoardMaker([this](ViewRoot&) {
+    UseLevelBoardMaker([this](ViewRoot& root) -> std::unique_ptr<ILevelBoard> {
+        if (_start.gameBoard) {
+            GamePlayView* view = root.GetObject<GamePlayView>();
+            if (!view) return nullptr;
+            auto made = std::make_unique<LevelBoard>(*view);
+            gameBoard = made.get();
+            return made;
+        }
         auto made = std::make_unique<TestBoard>(_start.points);
         made->failLoad = _start.failLoad;
         board = made.get();
@@ -78,9 +86,15 @@ void LevelTest::BeginLevel(Start start) {
     stock->freezes = start.freezes;
     stock->hints = start.hints;
     stock->coins = start.coins;
+    gameBoard = nullptr;
     _start = start;
     LevelData data(nullptr, "Level 3", std::make_shared<LevelTimeData>(start.limit, 30s),
                    stock.get(), "up", "down", "points", false);
+    if (start.gameBoard) {
+        LevelAssetNames names = LevelAssetNames::ForMainLevel(1, "1");
+        data = LevelData(nullptr, "Level 1", std::make_shared<LevelTimeData>(start.limit, 30s),
+                         stock.get(), names.upImage, names.downImage, names.points, true);
+    }
     context = std::make_shared<GameContext>(module, std::move(data));
     started = false;
     scope.Start([](LevelTest* test) -> engine::Task<> {
@@ -88,14 +102,17 @@ void LevelTest::BeginLevel(Start start) {
         test->started = true;
     }(this));
     // The scene loads at the end of a frame; the start then waits for the freeze button.
-    ASSERT_TRUE(app.WaitUntil([this] { return board != nullptr || context->Failure(); }));
+    // The game's board reads and draws its pictures on the workers, in real time: the timeout
+    // only bounds the frames.
+    ASSERT_TRUE(app.WaitUntil(
+        [this] { return board != nullptr || gameBoard != nullptr || context->Failure(); }, 3600s));
     if (GameModuleController* controller = context->Controller()) Listen(*controller);
     Frames(1);  // a freshly loaded screen is laid out when its first frame is drawn
 }
 
 void LevelTest::StartLevel(Start start) {
     BeginLevel(start);
-    ASSERT_TRUE(app.WaitUntil([this] { return started; }));
+    ASSERT_TRUE(app.WaitUntil([this] { return started; }, 3600s));
 }
 
 void LevelTest::Listen(GameModuleController& c) {

@@ -183,6 +183,8 @@ protected:
         int hints = 0;
         int coins = 0;
         bool failLoad = false;
+        // The game's own board with the built-in first level, in place of the test board.
+        bool gameBoard = false;
     };
     // Runs a level through a runner and steps until its start has finished (or failed).
     void StartLevel(Start start);
@@ -208,6 +210,7 @@ protected:
     Runner runner{nullptr};
     bool started = false;
     TestBoard* board = nullptr;
+    LevelBoard* gameBoard = nullptr;
     std::shared_ptr<TestStock> stock = std::make_shared<TestStock>();
     std::vector<std::string> events;  // the level's events and the analytics, in order
     int dialogs = 0;
