@@ -37,37 +37,51 @@ engine::Node& TopBand(engine::Node& parent, std::string name, float height) {
     return node;
 }
 
+// Centred on the point `offset` away from the anchor.
 void Place(engine::Node& node, engine::Vec2 anchor, engine::Vec2 size, engine::Vec2 offset) {
-    node.Transform().Place(anchor, size, offset);
+    node.Transform().Place(anchor, size, offset, {0.5f, 0.5f});
 }
 
-// The booster's button on the theme's main face, built here because the level's booster
-// buttons are buttons of their own kind: its icon and name, with the stock count or, for an
-// empty stock, the coin price on a pill over its lower corner.
+// A small counter pill over a button's lower right corner; it only shows, so a tap on it is a
+// tap on the button.
+struct Pill {
+    engine::Node& node;
+    engine::Text& value;
+};
+Pill AddPill(engine::Node& button, std::string name, std::string_view icon, float width) {
+    const look::Theme& theme = look::CurrentTheme();
+    engine::Node& node = button.AddChild(std::move(name));
+    Place(node, {1, 0}, {width, 62}, {-width / 2 + 24, 20});
+    auto& fill = node.AddComponent<engine::Image>();
+    fill.SetColor(theme.Fill(Surface::Teal));
+    fill.SetRaycastTarget(false);
+    ArtImage& symbol = look::Icon(node, icon, 50);
+    Place(symbol.GetNode(), {0, 0.5f}, {50, 50}, {31, 0});
+    symbol.SetRaycastTarget(false);
+    engine::Text& value = look::Value(node, "Value", "", TextStyle::Number, Surface::Teal);
+    value.GetNode().Transform().Stretch(58, 0, 8, 0);
+    value.SetFontSize(44);
+    value.SetRaycastTarget(false);
+    return {node, value};
+}
+
+// The booster's button on the theme's main face with the booster's icon, and the stock count
+// or, for an empty stock, the coin price on a pill over its corner.
 template <typename TButton>
-TButton& BoosterButton(engine::Node& hud, std::string name, std::string_view label,
-                       std::string_view icon, float x) {
-    constexpr engine::Vec2 kSize{290, 150};
+TButton& BoosterButton(engine::Node& hud, std::string name, std::string_view icon, float x) {
+    constexpr engine::Vec2 kSize{230, 140};
     engine::Node& node = hud.AddChild(std::move(name));
-    Place(node, {0.5f, 0.5f}, kSize, {x, 0});
+    Place(node, {0, 0.5f}, kSize, {x, 6});
     auto& button = FaceButton<TButton>(node, kSize, ButtonFaceArt::Main);
     engine::Node& content = *node.Find("Content");
-    look::Icon(content, icon, 60).GetNode().Transform().Place({0.5f, 1}, {60, 60}, {0, -30});
-    engine::Text& caption = look::Label(content, label, TextStyle::Caption, Surface::Coral);
-    caption.GetNode().Transform().Place({0.5f, 0}, {kSize.x - 60, 44}, {0, 20});
+    Place(look::Icon(content, icon, 80).GetNode(), {0.5f, 0.5f}, {80, 80}, {-40, 12});
 
-    look::BadgeParts cost = look::Badge(node, "Cost", "icon_coin", "");
-    Place(cost.node, {1, 0}, {170, 70}, {-10, 0});
+    Pill cost = AddPill(node, "Cost", "icon_coin", 130);
     button.costPanel = &cost.node;
     button.costText = &cost.value;
-    look::BadgeParts count = look::Badge(node, "Count", icon, "");
-    Place(count.node, {1, 0}, {150, 70}, {0, 0});
+    Pill count = AddPill(node, "Count", icon, 110);
     button.countPanel = &count.node;
     button.countText = &count.value;
-    // The pills only show: a tap on them is a tap on the button.
-    for (engine::Node* pill : {&cost.node, &count.node})
-        for (engine::Graphic* graphic : pill->GetComponentsInChildren<engine::Graphic>(true))
-            graphic->SetRaycastTarget(false);
     return button;
 }
 
@@ -75,19 +89,18 @@ void BuildHud(engine::Node& hud) {
     look::Backdrop(hud, Surface::PaperShade);
     auto& view = hud.AddComponent<UIView>();
     UIButton& pause = look::IconButton(hud, "Pause", "icon_pause", 130);
-    Place(pause.GetNode(), {0, 0.5f}, {130, 130}, {95, 0});
+    Place(pause.GetNode(), {0, 0.5f}, {130, 130}, {100, 4});
     view.pauseButton = &pause;
-    view.hintButton = &BoosterButton<HintButton>(hud, "Hint", "button_hint", "icon_hint", -225);
-    view.freezeButton =
-        &BoosterButton<FreezeButton>(hud, "Freeze", "button_freeze", "icon_freeze", 85);
+    view.hintButton = &BoosterButton<HintButton>(hud, "Hint", "icon_hint", 330);
+    view.freezeButton = &BoosterButton<FreezeButton>(hud, "Freeze", "icon_freeze", 590);
     view.freezeButton->GetNode().AddComponent<engine::CanvasGroup>();
 
     look::BadgeParts coins = look::Badge(hud, "Coins", "icon_coin", "0");
-    Place(coins.node, {1, 0.5f}, {230, 100}, {-140, 0});
+    Place(coins.node, {1, 0.5f}, {300, 110}, {-190, 0});
     auto& counter = coins.node.AddComponent<CoinPanelButton>();
     counter.counter = &coins.value;
     ArtImage& plus = look::Icon(coins.node, "icon_plus", 56);
-    Place(plus.GetNode(), {1, 1}, {56, 56}, {-6, -6});
+    Place(plus.GetNode(), {1, 0.5f}, {56, 56}, {-38, 0});
     plus.SetRaycastTarget(false);
     counter.plusIcon = &plus.GetNode();
     view.coinPanel = &counter;

@@ -14,7 +14,7 @@ protected:
     GameModuleController& Controller() { return *context->Controller(); }
     FreezeButton& Freeze() { return *Find("Hud/Freeze")->GetComponent<FreezeButton>(); }
     std::string HintCount() {
-        return Find("Hud/Hint/Count/Pill/Value")->GetComponent<engine::Text>()->GetText();
+        return Find("Hud/Hint/Count/Value")->GetComponent<engine::Text>()->GetText();
     }
     void RunOutOfTime() {
         for (int i = 0; i < 10 && !board->TimeIsOver(); ++i) board->Miss();

@@ -19,10 +19,9 @@ TEST_F(UIViewTest, BoosterButtonsShowThePriceOnlyForAnEmptyStock) {
         view.SetHintCount(c.count);
         EXPECT_EQ(Find("Hud/Hint/Cost")->ActiveSelf(), c.cost) << c.count;
         EXPECT_EQ(Find("Hud/Hint/Count")->ActiveSelf(), !c.cost) << c.count;
-        EXPECT_EQ(Find("Hud/Hint/Count/Pill/Value")->GetComponent<engine::Text>()->GetText(),
-                  c.shown);
+        EXPECT_EQ(Find("Hud/Hint/Count/Value")->GetComponent<engine::Text>()->GetText(), c.shown);
     }
-    EXPECT_EQ(Find("Hud/Freeze/Cost/Pill/Value")->GetComponent<engine::Text>()->GetText(), "15");
+    EXPECT_EQ(Find("Hud/Freeze/Cost/Value")->GetComponent<engine::Text>()->GetText(), "15");
 }
 
 TEST_F(UIViewTest, ADisabledFreezeButtonRefusesTapsAtOnceAndFadesOut) {
