@@ -53,11 +53,10 @@ engine::Node& BuildPausePopup(engine::Node& parent) {
     popup._soundToggle = &Switch(frame.content, "Sound", "texts_sound_off", "icon_sound_off");
     popup._vibrationToggle =
         &Switch(frame.content, "Vibration", "texts_vibration_off", "icon_vibration_off");
-    popup._homeButton =
-        &look::Button(frame.buttons, "Home",
-                      {.role = ButtonRole::Secondary, .label = "button_home", .icon = "icon_home"});
-    popup._continueButton =
-        &look::Button(frame.buttons, "Continue", {.label = "button_continue", .icon = "icon_play"});
+    popup._homeButton = &look::Button(frame.buttons, "Home",
+                                      {.role = ButtonRole::Secondary, .label = "button_home"});
+    // Without icons: two of them leave the label of the half-width button no room.
+    popup._continueButton = &look::Button(frame.buttons, "Continue", {.label = "button_continue"});
     return frame.root;
 }
 

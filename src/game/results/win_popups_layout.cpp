@@ -62,18 +62,18 @@ engine::Node& BuildScene(engine::Node& root, WinPopupParts& parts) {
     engine::Node& panel = look::Panel(root, "Panel", kPanelSize);
     Place(panel, {0.5f, 0.5f}, kPanelSize, {0, -20});
 
-    engine::Text& header = look::Value(panel, "Header", "", TextStyle::Title);
-    Place(header.GetNode(), {0.5f, 1}, {560, 110}, {0, -90});
+    engine::Text& header = look::Value(panel, "Header", "", TextStyle::Heading);
+    Place(header.GetNode(), {0.5f, 1}, {860, 110}, {0, -150});
     parts.header = &header;
-    parts.coinPanelButton = &Coins(panel, {330, 710});
+    parts.coinPanelButton = &Coins(panel, {320, 715});
 
     engine::Node& sketch = panel.AddChild("Sketch");
     // The copy keeps the board's two pictures one above the other at the board's aspect.
-    Place(sketch, {0.5f, 1}, {860, 580}, {0, -480});
+    Place(sketch, {0.5f, 1}, {830, 540}, {0, -280});
     parts.levelSketchParent = &sketch;
 
     engine::Node& buttons = look::Column(panel, "Buttons");
-    buttons.Transform().Stretch(60, 60, 60, 1000);
+    buttons.Transform().Stretch(60, 60, 60, 970);
     parts.continueButton = &look::Button(
         buttons, "Continue", {.label = "button_continue", .icon = "icon_play", .height = 150});
     engine::Node& pair = look::Row(buttons, "Pair");
@@ -87,11 +87,11 @@ engine::Node& BuildScene(engine::Node& root, WinPopupParts& parts) {
     return panel;
 }
 
-// The strip's bar and its counter, just under the copy of the pictures.
+// The strip's bar and its counter, between the copy of the picture and the buttons.
 engine::Node& BuildStrip(engine::Node& panel, WinPopupParts& parts) {
     const look::Theme& theme = look::CurrentTheme();
     engine::Node& track = panel.AddChild("Strip");
-    Place(track, {0.5f, 1}, {760, 70}, {0, -1070});
+    Place(track, {0.5f, 1}, {760, 70}, {0, -860});
     auto& back = track.AddComponent<engine::Image>();
     back.SetColor(theme.Fill(Surface::Grey));
     back.SetRaycastTarget(false);
@@ -132,7 +132,7 @@ engine::Node& BuildLevelCompletePopup(engine::Node& parent) {
     group.SetAlpha(0);
     group.SetBlocksRaycasts(false);
     popup.dailyQuestTutorBlocker = &group;
-    popup.dailyQuestButton = &QuestButton(root, {-360, 690});
+    popup.dailyQuestButton = &QuestButton(root, {-360, 695});
     engine::Node& bubble = look::Panel(root, "TutorBubble", {640, 220});
     Place(bubble, {0.5f, 0.5f}, {640, 220}, {-60, 480});
     engine::Text& tip = look::Label(bubble, "texts_quest_tutor");
@@ -160,7 +160,7 @@ engine::Node& BuildStageCompletePopup(engine::Node& parent) {
     look::ArtImage& ad = look::Icon(content, "icon_video_ad", 64);
     ad.SetRaycastTarget(false);
     popup.continueButtonAdIcon = &ad.GetNode();
-    popup.dailyQuestButton = &QuestButton(panel, {-360, 710});
+    popup.dailyQuestButton = &QuestButton(panel, {-360, 715});
     return root;
 }
 
