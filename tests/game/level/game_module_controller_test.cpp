@@ -3,6 +3,7 @@
 #include "content/remote_config/remote_game_config.h"
 #include "level_fixture.h"
 #include "meta/shop/free_booster_popup.h"
+#include "support/platform/fake_ad_services.h"
 
 namespace hm::testing {
 namespace {
@@ -93,6 +94,37 @@ TEST_F(GameModuleControllerTest, MoreSecondsForAWatchedAdRunOnce) {
     EXPECT_EQ(TimeLeft(), 60s);
     Wait(10.5s);
     EXPECT_EQ(TimeLeft(), 50s);
+}
+
+TEST_F(GameModuleControllerTest, NoSecondsWithoutAWatchedAd) {
+    // The ad service has started, and no rewarded ad has loaded. The fakes outlive the
+    // application, whose ads still talk to them while it ends.
+    static FakeMediation mediation;
+    static FakeBidding bidding;
+    AdSdkSettings::Instance().MediationSdkKey = "sdk-key";
+    AdSdkSettings::Instance().AndroidSettings.RewardedAdUnitId = "reward";
+    AdServices services;
+    services.mediation = &mediation;
+    services.bidding = &bidding;
+    services.preferences = std::make_shared<engine::Preferences>(app.DataFolder() / "ads.json");
+    services.canRequestAds = [] { return true; };
+    Advertisement::UseServices(services);
+    bool adsStarted = false;
+    scope.Start([](bool& out) -> engine::Task<> {
+        co_await Advertisement::InitAsync("player");
+        out = true;
+    }(adsStarted));
+    mediation.Raise({.type = MediationEventType::SdkInitialized});
+    ASSERT_TRUE(app.WaitUntil([&] { return adsStarted; }));
+
+    StartLevel({.limit = 60s});
+    RunOutOfTime();
+    Tap("TimeIsUpPopup/Panel/Content/MoreTime");
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(Shown("TimeIsUpPopup"));
+    EXPECT_EQ(Count("RewardedAdditTime"), 0);
+    EXPECT_EQ(Count("OnAddTime"), 0);
+    EXPECT_EQ(TimeLeft(), 0s);
 }
 
 TEST_F(GameModuleControllerTest, TryAgainRestartsFromTwoMinutesWithTheFreezeButtonBack) {
