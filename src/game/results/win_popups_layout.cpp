@@ -68,7 +68,7 @@ engine::Node& BuildScene(engine::Node& root, WinPopupParts& parts) {
     parts.coinPanelButton = &Coins(panel, {320, 715});
 
     engine::Node& sketch = panel.AddChild("Sketch");
-    // The copy keeps the board's two pictures one above the other at the board's aspect.
+    // The copy of the lower picture, at the pictures' proportions.
     Place(sketch, {0.5f, 1}, {830, 540}, {0, -280});
     parts.levelSketchParent = &sketch;
 
