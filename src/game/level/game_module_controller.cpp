@@ -2,13 +2,19 @@
 
 #include <chrono>
 
+#include "ads_analytics/ads/ads_controller.h"
+#include "ads_analytics/ads/advertisement.h"
+#include "ads_analytics/analytics/analytics.h"
 #include "content/remote_config/remote_game_config.h"
 #include "engine/async/scheduler.h"
 #include "engine/log/log.h"
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/records/app_data_repository.h"
+#include "foundation/records/game_data_repository.h"
 #include "foundation/records/storage.h"
 #include "game/level/level_popups.h"
+#include "meta/shop/free_booster_popup.h"
+#include "meta/shop/shop_popup.h"
 #include "ui/views/popup_manager.h"
 
 namespace hm {
@@ -17,9 +23,21 @@ using namespace std::chrono_literals;
 using engine::Task;
 
 namespace {
-LevelServices& Services() {
-    return LevelServices::Current();
+
+// A level handed no stock plays on without boosters rather than failing on the first tap.
+class EmptyStock : public IBoostersData {
+public:
+    int FreezesCount() const override { return 0; }
+    int HintsCount() const override { return 0; }
+    Task<bool> UseFreeze() override { co_return false; }
+    Task<bool> UseHint() override { co_return false; }
+};
+
+bool IsAdShowing() {
+    return Advertisement::Interstitial().IsAttemptToShow() ||
+           Advertisement::Rewarded().IsAttemptToShow();
 }
+
 }  // namespace
 
 GameModuleController::GameModuleController(ViewRoot* root) : BaseModuleController(root) {
@@ -51,10 +69,15 @@ void GameModuleController::Launch(Task<> task, const char* name) {
 
 Task<engine::Status> GameModuleController::InitGamePlay(LevelData data) {
     if (!Root || !_uiView) co_return engine::Error{"the level screen has no heads-up display"};
-    _gamePlayController = Services().makeBoard(*Root);
+    _gamePlayController = MakeLevelBoard(*Root);
     if (!_gamePlayController) co_return engine::Error{"the level screen has no board"};
     _data = data;
-    _boostersController = Services().boosters(data);
+    _boostersController = data.BoostersData;
+    if (!_boostersController) {
+        engine::Log::Warning("[Level] The level {} came without a booster stock", data.Name);
+        static EmptyStock empty;
+        _boostersController = &empty;
+    }
     _isShopWithFreeHint = RemoteGameConfig::Data().shopHintRew;
 
     RefreshBoosterCounts();
@@ -134,7 +157,7 @@ int GameModuleController::SecondsUsed() const {
 
 Task<> GameModuleController::OpenPausePopup() {
     ILevelBoard* board = _gamePlayController.get();
-    if (!board || _disposed || _isPause || Services().isAdShowing() || board->TimeIsOver() ||
+    if (!board || _disposed || _isPause || IsAdShowing() || board->TimeIsOver() ||
         isLevelFinished || _allFound || board->IsWinAnimation())
         co_return;
     _isPause = true;
@@ -209,7 +232,7 @@ void GameModuleController::GetSecondsClicked() {
 
 Task<> GameModuleController::RestartClicked() {
     auto alive = _alive;
-    co_await Services().showIndependentInterstitial();
+    co_await AdsController::ShowIndependentInterstitial();
     if (!*alive || _disposed) co_return;
     StopCountdown();
     _gamePlayController->Reset();
@@ -253,7 +276,7 @@ Task<> GameModuleController::HintClicked() {
         _gamePlayController->CreateHint();
         OnHintUsed.Raise();
     } else if (_boostersController->HintsCount() <= 0) {
-        SendLevelEvent("hint_to_shop");
+        Analytics::SendCustomEvent("hint_to_shop");
         bool bought = co_await OpenShop();
         if (!*alive || _disposed) co_return;
         co_await OfferFreeBooster(bought, BoosterSource::Hint);
@@ -283,7 +306,7 @@ Task<> GameModuleController::FreezeClicked() {
         _uiView->SetFreezeCount(_boostersController->FreezesCount());
         UpdateCoinPanel();
     } else {
-        SendLevelEvent("freeze_to_shop");
+        Analytics::SendCustomEvent("freeze_to_shop");
         bool bought = co_await OpenShop();
         if (!*alive || _disposed) co_return;
         co_await OfferFreeBooster(bought, BoosterSource::Freeze);
@@ -304,7 +327,16 @@ Task<> GameModuleController::CoinPanelClicked() {
 Task<> GameModuleController::OfferFreeBooster(bool bought, BoosterSource source) {
     // With the shop's own free hint on offer, the separate offer would only repeat it.
     if (bought || _isShopWithFreeHint || !_data) co_return;
-    co_await Services().openFreeBooster(source, *_data);
+    GameDataRepository* repository = co_await Storage::GetRepository<GameDataRepository>();
+    if (!repository || _disposed) co_return;
+    FreeBoosterPopupData data{source == BoosterSource::Freeze ? FreeBoosterSourceType::Freeze
+                                                              : FreeBoosterSourceType::Hint,
+                              BoostersController(*repository, Wallet(*repository))};
+    auto offer =
+        PopupManager::OpenWithResult<FreeBoosterPopup, FreeBoosterPopupData, bool>(std::move(data));
+    if (!offer) co_return;
+    offer->AsOverlay();
+    co_await offer->WaitForResult();
 }
 
 Task<bool> GameModuleController::OpenShop() {
@@ -317,7 +349,14 @@ Task<bool> GameModuleController::OpenShop() {
 }
 
 Task<bool> GameModuleController::OpenShopPopUp() {
-    co_return co_await Services().openShop();
+    auto alive = _alive;
+    GameDataRepository* repository = co_await Storage::GetRepository<GameDataRepository>();
+    if (!*alive || _disposed || !repository) co_return false;
+    auto shop = PopupManager::OpenWithResult<ShopPopup, ShopPopupData, bool>(
+        {repository, Wallet(*repository), BoostersController(*repository, Wallet(*repository))});
+    if (!shop) co_return false;
+    shop->AsOverlay();
+    co_return co_await shop->WaitForResult();
 }
 
 // ---- the end of the level ----
@@ -338,12 +377,12 @@ Task<> GameModuleController::ShowBanner() {
     // After the end of this frame, so it follows the previous level's hide in the same frame.
     co_await engine::EndOfFrame();
     if (_disposed) co_return;
-    Services().showBanner();
+    Advertisement::Banner().Show();
     engine::Log::Info("banner_shown");
 }
 
 void GameModuleController::OnDispose() {
-    Services().hideBanner();
+    Advertisement::Banner().Hide();
     _uiSubscriptions.Clear();
     if (_uiController) _uiController->Detach();
     _isFreeze = false;

@@ -16,11 +16,13 @@
 #include "engine/async/event.h"
 #include "engine/async/task.h"
 #include "foundation/flow/module.h"
+#include "game/economy/boosters_controller.h"
 #include "game/level/level_board.h"
-#include "game/level/level_services.h"
 #include "game/level/ui_view.h"
 
 namespace hm {
+
+enum class BoosterSource { Freeze = 0, Hint = 1 };
 
 class GameModuleController : public BaseModuleController {
 public:
@@ -87,7 +89,7 @@ private:
 
     std::unique_ptr<ILevelBoard> _gamePlayController;
     std::unique_ptr<UIViewController> _uiController;
-    std::shared_ptr<ILevelBoosters> _boostersController;
+    IBoostersData* _boostersController = nullptr;
     engine::Ref<UIView> _uiView;
     std::optional<LevelData> _data;
     bool _isFreeze = false;

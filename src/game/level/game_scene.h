@@ -1,26 +1,24 @@
 #pragma once
 
-// The scene "Game": the heads-up display along the top (pause, hint, the countdown's place,
-// freeze, coins), the progress strip's place under it, the board filling what height is left,
-// and the banner's space along the bottom, so that nothing covers the pictures.
+// The scene "Game": the heads-up display along the top (pause, hint, freeze, coins), the board
+// below it (level name and countdown, the two pictures as wide as the height allows, the
+// progress strip), and the banner's band along the bottom, kept free so that the banner never
+// covers the pictures.
 
-#include <functional>
+#include <vector>
 
 #include "engine/scene/scene.h"
+#include "ui/views/popup_manager.h"
 
 namespace hm {
 
-// The places the board's own layout fills in.
-struct GameSceneAreas {
-    engine::Node& root;   // the screen's root, which carries the ViewRoot
-    engine::Node& board;  // the two pictures, one above the other
-    engine::Node& strip;  // the progress strip
-    engine::Node& timer;  // the countdown text, in the middle of the HUD
-};
+void BuildGameScene(engine::Scene& scene);
+// Registers the scene builder under the level screen's scene name.
+void RegisterGameScene(engine::SceneManager& scenes);
 
-using BoardBuilder = std::function<void(const GameSceneAreas& areas)>;
-
-// Builds the scene; the board's layout comes from `buildBoard` (none leaves the places empty).
-void BuildGameScene(engine::Scene& scene, const BoardBuilder& buildBoard);
+// Builds the templates of the level's popups (pause, time is up, level and stage complete)
+// under `templates`, an inactive node that outlives scene loads, and answers them for the
+// popup layer's list.
+std::vector<ViewSource> BuildLevelPopups(engine::Node& templates);
 
 }  // namespace hm

@@ -1,10 +1,11 @@
 #pragma once
 
 // ILevelBoard is the difference board as the level's controller drives it: the pictures, the
-// differences and the countdown live behind it. The game's board controller serves it; tests
-// serve it with a board of their own.
+// differences and the countdown live behind it. LevelBoard serves it with the game's board;
+// the controller's rules are checked against a board whose finds a test plays directly.
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,10 +13,13 @@
 #include "engine/async/event.h"
 #include "engine/async/task.h"
 #include "engine/base/result.h"
+#include "engine/scene/object.h"
 
 namespace hm {
 
 class ViewRoot;
+class GamePlayController;
+class GamePlayView;
 
 class ILevelBoard {
 public:
@@ -53,5 +57,41 @@ public:
     virtual bool IsWinAnimation() const = 0;
     virtual void OnDispose() = 0;
 };
+
+// The game's board: the board view of the level screen, run by its own GamePlayController.
+class LevelBoard : public ILevelBoard {
+public:
+    explicit LevelBoard(GamePlayView& view);
+    ~LevelBoard() override;
+
+    engine::Task<engine::Status> LoadLevel(const LevelData& data, std::string levelInfo) override;
+    int PointsCount() const override;
+    void StartTimer() override;
+    void StopTimer() override;
+    void AddTime(Time time) override;
+    void SetFreezeMode(bool state) override;
+    void SetZoomInteraction(bool isInteraction) override;
+    bool IsHintEnabled() const override;
+    void CreateHint() override;
+    void Reset() override;
+    Time GetTime() const override;
+    bool TimeIsOver() const override;
+    Time LevelTime() const override;
+    bool IsWinAnimation() const override;
+    void OnDispose() override;
+
+    GamePlayController& Controller() const { return *_controller; }
+
+private:
+    engine::Ref<GamePlayView> _view;
+    std::unique_ptr<GamePlayController> _controller;
+    engine::Subscriptions _relays;
+};
+
+// Makes the board that the level screen under `root` plays on; none when it has no board view.
+using LevelBoardMaker = std::function<std::unique_ptr<ILevelBoard>(ViewRoot& root)>;
+std::unique_ptr<ILevelBoard> MakeLevelBoard(ViewRoot& root);
+// Replaces the maker for the running application (an empty one restores the game's board).
+void UseLevelBoardMaker(LevelBoardMaker maker);
 
 }  // namespace hm

@@ -1,10 +1,12 @@
 #include "game/level/level_popups.h"
 
+#include "ads_analytics/ads/advertisement.h"
+#include "ads_analytics/analytics/analytics.h"
 #include "daily/data/daily_utils.h"
 #include "engine/log/log.h"
 #include "foundation/audio/sound_manager.h"
-#include "game/level/level_services.h"
 #include "platform/haptics.h"
+#include "ui/native/native_ui_manager.h"
 
 namespace hm {
 
@@ -40,7 +42,7 @@ void PausePopup::OnDataSetted(PauseData data) {
 }
 
 void PausePopup::OnOpenComplete() {
-    SendLevelEvent("Game_Pause_Showed");
+    Analytics::SendCustomEvent("Game_Pause_Showed");
 }
 
 void PausePopup::Store(bool AppData::* field, bool value) {
@@ -52,14 +54,14 @@ void PausePopup::Store(bool AppData::* field, bool value) {
 void PausePopup::MusicToggle(bool state) {
     PlayClick();
     Pulse();
-    SendLevelEvent("MusicChanged");
+    Analytics::SendCustomEvent("MusicChanged");
     SoundManager::SetMusicVolume(state ? 0.f : 1.f);
     Store(&AppData::IsMusic, !state);
 }
 
 void PausePopup::SoundsToggle(bool state) {
     Pulse();
-    SendLevelEvent("SoundChanged");
+    Analytics::SendCustomEvent("SoundChanged");
     // The click is heard only when the sound has just come on.
     if (!state) PlayClick();
     SoundManager::SetSoundVolume(state ? 0.f : 1.f);
@@ -69,7 +71,7 @@ void PausePopup::SoundsToggle(bool state) {
 void PausePopup::VibrationToggle(bool state) {
     PlayClick();
     Pulse();  // before the switch changes, so turning vibration off still answers the tap
-    SendLevelEvent("VibroChanged");
+    Analytics::SendCustomEvent("VibroChanged");
     platform::Haptics::SetEnabled(!state);
     Store(&AppData::IsVibro, !state);
 }
@@ -122,17 +124,18 @@ void TimeIsUpPopup::GetSecondsClicked() {
 
 engine::Task<> TimeIsUpPopup::WatchForSeconds() {
     PlayClick();
-    bool watched = co_await LevelServices::Current().showRewarded();
+    // Only an ad watched to the end earns the seconds.
+    bool watched = co_await Advertisement::Rewarded().ShowAsync() == AdDisplayResult::Success;
     if (watched) {
-        SendLevelEvent("RewardedAdditTime");
+        Analytics::SendCustomEvent("RewardedAdditTime");
         engine::Log::Info("[TimeIsUp] rewarded ad watched: 60 seconds more");
         SetResult(TimeIsUpResult::GetSeconds);
         Close();
         co_return;
     }
     engine::Log::Info("[TimeIsUp] no rewarded ad to watch");
-    LevelServices::Current().showDialog(daily::DailyUtils::GetText("error_NoAd"),
-                                        daily::DailyUtils::GetText("error_AdNotAvailable"));
+    NativeUIManager::ShowDialog(daily::DailyUtils::GetText("error_NoAd"),
+                                daily::DailyUtils::GetText("error_AdNotAvailable"));
 }
 
 }  // namespace hm

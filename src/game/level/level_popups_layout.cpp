@@ -1,6 +1,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/ui/layout_element.h"
 #include "game/level/level_popups.h"
+#include "look/art.h"
 #include "look/kit.h"
 #include "look/parts.h"
 
@@ -17,20 +18,26 @@ UIToggle& Switch(engine::Node& parent, std::string name, std::string_view label,
     engine::Node& row = look::Row(parent, std::move(name));
     look::Icon(row, icon, theme.touch.minimum);
     look::Label(row, label, look::TextStyle::Body);
+    // The track's art at its own proportions, as high as a finger needs.
+    const float height = theme.touch.minimum;
+    const float width = height * 120 / 64;
     engine::Node& track = row.AddChild("Switch");
-    track.Transform().SetSizeDelta({200, theme.touch.minimum});
+    track.Transform().SetSizeDelta({width, height});
     auto& size = track.AddComponent<engine::LayoutElement>();
-    size.SetPreferredWidth(200);
-    size.SetPreferredHeight(theme.touch.minimum);
-    auto& fill = track.AddComponent<engine::Image>();
+    size.SetPreferredWidth(width);
+    size.SetPreferredHeight(height);
+    auto& fill = track.AddComponent<look::ArtImage>();
+    fill.SetArt("toggle_track_off");
     engine::Node& knob = track.AddChild("Knob");
-    knob.Transform().Place({0.5f, 0.5f}, {theme.touch.minimum - 16, theme.touch.minimum - 16});
-    knob.AddComponent<engine::Image>().SetColor(theme.Fill(look::Surface::Paper));
+    knob.Transform().Place({0.5f, 0.5f}, {height - 12, height - 12});
+    knob.AddComponent<look::ArtImage>().SetArt("toggle_knob");
     auto& toggle = track.AddComponent<AnimatedToggle>();
     toggle._targetGraphic = &fill;
     toggle._handle = &knob;
-    toggle._inactiveColor = theme.Fill(look::Surface::Grey);
-    toggle._activeColor = theme.Fill(look::Surface::Teal);
+    // Tints of the grey track art: untinted while off; while on, the tint that turns its grey
+    // into the palette's light teal.
+    toggle._inactiveColor = engine::Color::White();
+    toggle._activeColor = engine::Color::Hex(0x3BC2CF);
     return toggle;
 }
 
@@ -53,11 +60,10 @@ engine::Node& BuildPausePopup(engine::Node& parent) {
     popup._soundToggle = &Switch(frame.content, "Sound", "texts_sound_off", "icon_sound_off");
     popup._vibrationToggle =
         &Switch(frame.content, "Vibration", "texts_vibration_off", "icon_vibration_off");
-    popup._homeButton =
-        &look::Button(frame.buttons, "Home",
-                      {.role = ButtonRole::Secondary, .label = "button_home", .icon = "icon_home"});
-    popup._continueButton =
-        &look::Button(frame.buttons, "Continue", {.label = "button_continue", .icon = "icon_play"});
+    popup._homeButton = &look::Button(frame.buttons, "Home",
+                                      {.role = ButtonRole::Secondary, .label = "button_home"});
+    // Without icons: two of them leave the label of the half-width button no room.
+    popup._continueButton = &look::Button(frame.buttons, "Continue", {.label = "button_continue"});
     return frame.root;
 }
 

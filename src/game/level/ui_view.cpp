@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
+#include "ads_analytics/ads/advertisement.h"
 #include "content/remote_config/remote_game_config.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/records/game_data_repository.h"
 #include "foundation/records/storage.h"
-#include "game/level/level_services.h"
 
 namespace hm {
 
@@ -50,29 +50,13 @@ void HintButton::Awake() {
     if (costText) costText->SetText(std::to_string(RemoteGameConfig::Data().coinsHint));
 }
 
-// ---- CoinCounter ----
-
-void CoinCounter::UpdatePanel() {
-    auto* repository = Storage::Find<GameDataRepository>();
-    int coins = repository ? repository->CoinCount() : 0;
-    ConfigData config = RemoteGameConfig::Data();
-    if (counter) counter->SetText(std::to_string(coins));
-    if (plusIcon) plusIcon->SetActive(coins < std::min(config.coinsFreeze, config.coinsHint));
-}
-
-void CoinCounter::OnClick() {
-    UIButton::OnClick();
-    // Sent for every call, also when the frame's gate dropped this click.
-    SendLevelEvent("wallet_to_shop");
-}
-
 // ---- AdBlink ----
 
 void AdBlink::Update() {
     if (!_started) return;
     _time += static_cast<float>(engine::Runtime::Get().GetScheduler().DeltaTime());
     if (_time < 10 || !_object) return;
-    if (LevelServices::Current().isRewardedReady()) {
+    if (Advertisement::Rewarded().IsReady()) {
         auto periods = static_cast<long long>(std::floor(_time / 1.5f));
         _object->SetActive(periods % 2 == 0);
     } else {

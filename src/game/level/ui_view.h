@@ -9,6 +9,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "foundation/flow/view_root.h"
+#include "game/economy/coin_panel_button.h"
 #include "ui/controls/ui_button.h"
 
 namespace hm {
@@ -44,17 +45,6 @@ protected:
     void Awake() override;
 };
 
-// The coin balance with a plus mark while it is below the cheaper booster; a tap opens the shop
-// (what it opens is its owner's business).
-class CoinCounter : public engine::ComponentBase<CoinCounter, UIButton> {
-public:
-    engine::Ref<engine::Text> counter;
-    engine::Ref<engine::Node> plusIcon;
-
-    void UpdatePanel();
-    void OnClick() override;
-};
-
 // Blinks its object (1.5 s shown, 1.5 s hidden) from 10 s after it starts, while a rewarded ad
 // is ready; shown steadily otherwise.
 class AdBlink : public engine::ComponentBase<AdBlink> {
@@ -78,7 +68,7 @@ public:
     engine::Ref<UIButton> pauseButton;
     engine::Ref<FreezeButton> freezeButton;
     engine::Ref<HintButton> hintButton;
-    engine::Ref<CoinCounter> coinPanel;
+    engine::Ref<CoinPanelButton> coinPanel;
 
     engine::Event<> OnPauseClicked;
     engine::Event<> OnFreezeClicked;

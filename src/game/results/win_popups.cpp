@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "ads_analytics/ads/advertisement.h"
+#include "ads_analytics/analytics/analytics.h"
 #include "content/remote_config/remote_game_config.h"
 #include "daily/data/daily_utils.h"
 #include "engine/async/scheduler.h"
@@ -10,8 +12,14 @@
 #include "foundation/audio/sound_manager.h"
 #include "foundation/lifecycle/loading_screen.h"
 #include "foundation/records/game_data_repository.h"
-#include "game/level/level_services.h"
-#include "game/results/chest_sprint.h"
+#include "foundation/records/storage.h"
+#include "game/board/point.h"
+#include "game/economy/boosters_controller.h"
+#include "game/economy/chest_sprint.h"
+#include "meta/chest/chest_popup.h"
+#include "meta/settings/cross_promo_popup.h"
+#include "meta/shop/shop_popup.h"
+#include "ui/views/popup_manager.h"
 
 namespace hm {
 
@@ -31,14 +39,42 @@ Task<> ShowLoadingOverlay() {
 }
 }  // namespace
 
-// ---- QuestButton ----
-
-void QuestButton::UpdateState() {
-    if (blinkMarker) blinkMarker->SetActive(ResultsServices::Current().questRewardWaiting());
+// A copy of the finished level's pictures under `parent`, every difference shown and each
+// marker pulled towards its picture's centre by `multiplier`, since the copy is drawn smaller
+// than the board and the rings would otherwise crowd its edges. None without a board.
+engine::Node* CopySketch(engine::Node& parent, float multiplier) {
+    LevelSketchMaker* maker = LevelSketchMaker::Instance();
+    engine::Node* sketch = maker ? maker->LevelSketch() : nullptr;
+    if (!sketch) return nullptr;
+    engine::Node& copy = sketch->CloneUnder(parent);
+    copy.Transform().Stretch();
+    for (Point* point : copy.GetComponentsInChildren<Point>(true)) {
+        point->Show();
+        engine::RectTransform& rect = point->Transform();
+        rect.SetAnchoredPosition(rect.AnchoredPosition() * multiplier);
+    }
+    // The copy only shows: its markers take no taps.
+    for (engine::Graphic* graphic : copy.GetComponentsInChildren<engine::Graphic>(true))
+        graphic->SetRaycastTarget(false);
+    return &copy;
 }
 
-void QuestButton::StopAnimation() {
-    if (blinkMarker) engine::Tweens::Kill(*blinkMarker);
+Task<> OpenChest(GameDataRepository* repository, int sprintNumber) {
+    auto chest =
+        PopupManager::Open<ChestPopup, ChestPopupData>(ChestPopupData{repository, sprintNumber});
+    if (!chest) co_return;
+    co_await chest->WaitForCloseComplete();
+}
+
+Task<DailyQuestPopupResult> OpenQuests(const WinPopupData& data) {
+    std::optional<Wallet> wallet;
+    if (data.GameRepository) wallet.emplace(*data.GameRepository);
+    auto quests =
+        PopupManager::OpenWithResult<DailyQuestPopup, DailyQuestPopupData, DailyQuestPopupResult>(
+            {data.QuestRepository, data.GameRepository, wallet, data.Provider});
+    if (!quests) co_return DailyQuestPopupResult::Default;
+    quests->AsOverlay();
+    co_return co_await quests->WaitForResult();
 }
 
 // ---- the shared parts ----
@@ -61,8 +97,7 @@ void WinPopupParts::ShowScene() {
                          .SetLoops(-1, engine::LoopType::Incremental);
     }
     if (levelSketchParent)
-        _levelSketch = ResultsServices::Current().copySketch(*levelSketchParent,
-                                                             pointPositionsRecalculationMultiplier);
+        _levelSketch = CopySketch(*levelSketchParent, pointPositionsRecalculationMultiplier);
 }
 
 void WinPopupParts::HideScene() {
@@ -108,8 +143,16 @@ Task<> WinPopupParts::FillStrip(int done, int total) {
 
 Task<> WinPopupParts::ShowShop(GameDataRepository* repository, const char* event) {
     PlayClick();
-    SendLevelEvent(event);
-    co_await ResultsServices::Current().openShop(repository);
+    Analytics::SendCustomEvent(event);
+    if (repository) {
+        auto shop = PopupManager::OpenWithResult<ShopPopup, ShopPopupData, bool>(
+            {repository, Wallet(*repository),
+             BoostersController(*repository, Wallet(*repository))});
+        if (shop) {
+            shop->AsOverlay();
+            co_await shop->WaitForResult();
+        }
+    }
     if (coinPanelButton) coinPanelButton->UpdatePanel();
 }
 
@@ -129,8 +172,8 @@ void LevelCompletePopup::OnCreate() {
     if (moreGamesButton)
         Listen(moreGamesButton->Click.Subscribe([] {
             PlayClick();
-            ResultsServices::Current().openCrossPromo();
-            SendLevelEvent("CrossPromo_WinScreen");
+            PopupManager::Open<CrossPromoPopup>();
+            Analytics::SendCustomEvent("CrossPromo_WinScreen");
         }));
     auto shop = [this] {
         Tasks().Start(ShowShop(_data.GameRepository, "ShopOpen_WinScreen"), "win: shop");
@@ -176,17 +219,17 @@ Task<> LevelCompletePopup::ChestStrip() {
     if (!config.isBonusProgressEnabled) co_return;
 
     int finished = FinishedLevel();
-    ChestSprint sprint =
-        GetCurrentChestInterval(finished, config.baseChestInterval, config.chestIntervalMultiplier);
+    ChestProgress chest =
+        GetChestProgress(finished, config.baseChestInterval, config.chestIntervalMultiplier);
+    const ChestSprint& sprint = chest.sprint;
     _currentChestSprintNumber = sprint.number;
-    bool isChest = sprint.IsChest(finished);
+    bool isChest = chest.isChest;
     if (upperBlocker) upperBlocker->SetActive(isChest);
 
-    co_await FillStrip(sprint.Progress(finished), sprint.Length());
+    co_await FillStrip(chest.progress, sprint.Length());
     if (isChest) {
         co_await engine::Delay(300ms);
-        co_await ResultsServices::Current().openChest(_data.GameRepository,
-                                                      _currentChestSprintNumber);
+        co_await OpenChest(_data.GameRepository, _currentChestSprintNumber);
         if (coinPanelButton) coinPanelButton->UpdatePanel();
     }
     if (upperBlocker) upperBlocker->SetActive(false);
@@ -218,7 +261,7 @@ Task<> LevelCompletePopup::QuestTutorial() {
 
 void LevelCompletePopup::ShowTutorial() {
     if (dailyQuestTutorBubble) dailyQuestTutorBubble->SetActive(true);
-    SendLevelEvent("daily_quest_tutor", {{"Level", static_cast<long long>(FinishedLevel())}});
+    Analytics::SendCustomEvent("daily_quest_tutor", EventParams{{"Level", FinishedLevel()}});
 }
 
 void LevelCompletePopup::HideTutorial() {
@@ -251,19 +294,19 @@ Task<> LevelCompletePopup::ContinueClicked() {
 
 Task<> LevelCompletePopup::DailyQuestClicked() {
     PlayClick();
-    LevelServices::Current().hideBanner();
+    Advertisement::Banner().Hide();
     HideTutorial();
-    QuestAnswer answer = co_await ResultsServices::Current().openQuests(_data);
+    DailyQuestPopupResult answer = co_await OpenQuests(_data);
     if (coinPanelButton) coinPanelButton->UpdatePanel();
     if (dailyQuestButton) dailyQuestButton->UpdateState();
     switch (answer) {
-        case QuestAnswer::Default:
-            LevelServices::Current().showBanner();
+        case DailyQuestPopupResult::Default:
+            Advertisement::Banner().Show();
             break;
-        case QuestAnswer::MainFlow:
+        case DailyQuestPopupResult::MainFlow:
             co_await ContinueClicked();
             break;
-        case QuestAnswer::DailyFlow:
+        case DailyQuestPopupResult::DailyFlow:
             SetResult(ResultType::ExitToDailyFlow);
             Close();
             break;
@@ -282,7 +325,8 @@ void StageCompletePopup::OnCreate() {
     if (homeButton)
         Listen(homeButton->Click.Subscribe([this] {
             PlayClick();
-            SendLevelEvent(fmt::format("DailyChallenge_WinScreen_{}_MainScreen", _data.Stage));
+            Analytics::SendCustomEvent(
+                fmt::format("DailyChallenge_WinScreen_{}_MainScreen", _data.Stage));
             SetResult(ResultType::Home);
             Close();
         }));
@@ -292,8 +336,8 @@ void StageCompletePopup::OnCreate() {
     if (moreGamesButton)
         Listen(moreGamesButton->Click.Subscribe([] {
             PlayClick();
-            SendLevelEvent("CrossPromo_WinScreenDaily");
-            ResultsServices::Current().openCrossPromo();
+            Analytics::SendCustomEvent("CrossPromo_WinScreenDaily");
+            PopupManager::Open<CrossPromoPopup>();
         }));
     auto shop = [this] {
         Tasks().Start(ShowShop(_data.Popup.GameRepository, "ShopOpen_WinScreenDaily"),
@@ -350,19 +394,19 @@ Task<> StageCompletePopup::ContinueClicked() {
 
 Task<> StageCompletePopup::DailyQuestClicked() {
     PlayClick();
-    LevelServices::Current().hideBanner();
-    QuestAnswer answer = co_await ResultsServices::Current().openQuests(_data.Popup);
+    Advertisement::Banner().Hide();
+    DailyQuestPopupResult answer = co_await OpenQuests(_data.Popup);
     if (coinPanelButton) coinPanelButton->UpdatePanel();
     if (dailyQuestButton) dailyQuestButton->UpdateState();
     switch (answer) {
-        case QuestAnswer::Default:
-            LevelServices::Current().showBanner();
+        case DailyQuestPopupResult::Default:
+            Advertisement::Banner().Show();
             break;
-        case QuestAnswer::MainFlow:
+        case DailyQuestPopupResult::MainFlow:
             SetResult(ResultType::Home);
             Close();
             break;
-        case QuestAnswer::DailyFlow:
+        case DailyQuestPopupResult::DailyFlow:
             SetResult(ResultType::Continue);
             Close();
             break;

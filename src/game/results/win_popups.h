@@ -7,6 +7,7 @@
 // follows a won daily stage with a strip of the three stages. Both show and hide at once and
 // take the whole screen's input.
 
+#include <memory>
 #include <string>
 
 #include "engine/tween/tween.h"
@@ -14,19 +15,17 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/economy/coin_panel_button.h"
 #include "game/level/ui_view.h"
-#include "game/results/results_services.h"
+#include "meta/quests/daily_quest_popup.h"
 #include "ui/views/popup.h"
 
 namespace hm {
 
-// The quest button of the win popups: a marker blinks while a quest's reward waits.
-class QuestButton : public engine::ComponentBase<QuestButton, UIButton> {
-public:
-    engine::Ref<engine::Node> blinkMarker;
-
-    void UpdateState();
-    void StopAnimation();
+struct WinPopupData {
+    GameDataRepository* GameRepository = nullptr;
+    DailyQuestDataRepository* QuestRepository = nullptr;
+    std::shared_ptr<DailyQuestConfigProvider> Provider;
 };
 
 // What both win popups show and how they show it; the popups add their own strip and buttons.
@@ -43,8 +42,8 @@ public:
     engine::Ref<UIButton> shopButton;
     engine::Ref<UIButton> moreGamesButton;
     engine::Ref<UIButton> continueButton;
-    engine::Ref<QuestButton> dailyQuestButton;
-    engine::Ref<CoinCounter> coinPanelButton;
+    engine::Ref<DailyQuestButton> dailyQuestButton;
+    engine::Ref<CoinPanelButton> coinPanelButton;
 
 protected:
     void FindScaler(engine::Node& node);

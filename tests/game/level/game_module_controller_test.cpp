@@ -2,6 +2,8 @@
 
 #include "content/remote_config/remote_game_config.h"
 #include "level_fixture.h"
+#include "meta/shop/free_booster_popup.h"
+#include "support/platform/fake_ad_services.h"
 
 namespace hm::testing {
 namespace {
@@ -13,7 +15,7 @@ protected:
     GameModuleController& Controller() { return *context->Controller(); }
     FreezeButton& Freeze() { return *Find("Hud/Freeze")->GetComponent<FreezeButton>(); }
     std::string HintCount() {
-        return Find("Hud/Hint/Count/Number")->GetComponent<engine::Text>()->GetText();
+        return Find("Hud/Hint/Count/Value")->GetComponent<engine::Text>()->GetText();
     }
     void RunOutOfTime() {
         for (int i = 0; i < 10 && !board->TimeIsOver(); ++i) board->Miss();
@@ -41,11 +43,11 @@ TEST_F(GameModuleControllerTest, TheCountdownStartsAfterTheFreezeButtonFadeAndSt
     BeginLevel({});
     Wait(0.3s);
     EXPECT_FALSE(Controller().IsCountdownRunning());
-    EXPECT_FALSE(bannerShown);
+    EXPECT_FALSE(BannerShown());
     ASSERT_TRUE(app.WaitUntil([this] { return started; }));
     Frames(1);
     EXPECT_TRUE(Controller().IsCountdownRunning());
-    EXPECT_TRUE(bannerShown);
+    EXPECT_TRUE(BannerShown());
     EXPECT_TRUE(Freeze().TakesInput());
 
     Wait(3.5s);
@@ -54,7 +56,7 @@ TEST_F(GameModuleControllerTest, TheCountdownStartsAfterTheFreezeButtonFadeAndSt
     context->Dispose();  // the flow's runner disposes a screen that went home once more
     Wait(5s);
     EXPECT_EQ(TimeLeft(), 117s);
-    EXPECT_FALSE(bannerShown);
+    EXPECT_FALSE(BannerShown());
     EXPECT_EQ(board->disposes, 1);
     Tap("Hud/Pause");  // the old level no longer hears its HUD
     EXPECT_FALSE(Shown("PausePopup"));
@@ -79,15 +81,12 @@ TEST_F(GameModuleControllerTest, MissesCostTimeUntilTheTimeIsUpPopupTakesOver) {
     EXPECT_FALSE(Shown("PausePopup"));
 }
 
-TEST_F(GameModuleControllerTest, MoreSecondsOnlyForAWatchedAdAndTheyRunOnce) {
+TEST_F(GameModuleControllerTest, MoreSecondsForAWatchedAdRunOnce) {
+    // Before the ad service has started, a rewarded ad counts as watched at once.
     StartLevel({.limit = 60s});
     RunOutOfTime();
     Tap("TimeIsUpPopup/Panel/Content/MoreTime");
-    EXPECT_EQ(dialogs, 1);
-    EXPECT_TRUE(Shown("TimeIsUpPopup"));
-
-    rewardedAnswer = true;
-    Tap("TimeIsUpPopup/Panel/Content/MoreTime");
+    EXPECT_EQ(dialogs, 0);
     EXPECT_FALSE(Shown("TimeIsUpPopup"));
     EXPECT_EQ(Count("RewardedAdditTime"), 1);
     EXPECT_EQ(Count("OnAddTime"), 1);
@@ -95,6 +94,37 @@ TEST_F(GameModuleControllerTest, MoreSecondsOnlyForAWatchedAdAndTheyRunOnce) {
     EXPECT_EQ(TimeLeft(), 60s);
     Wait(10.5s);
     EXPECT_EQ(TimeLeft(), 50s);
+}
+
+TEST_F(GameModuleControllerTest, NoSecondsWithoutAWatchedAd) {
+    // The ad service has started, and no rewarded ad has loaded. The fakes outlive the
+    // application, whose ads still talk to them while it ends.
+    static FakeMediation mediation;
+    static FakeBidding bidding;
+    AdSdkSettings::Instance().MediationSdkKey = "sdk-key";
+    AdSdkSettings::Instance().AndroidSettings.RewardedAdUnitId = "reward";
+    AdServices services;
+    services.mediation = &mediation;
+    services.bidding = &bidding;
+    services.preferences = std::make_shared<engine::Preferences>(app.DataFolder() / "ads.json");
+    services.canRequestAds = [] { return true; };
+    Advertisement::UseServices(services);
+    bool adsStarted = false;
+    scope.Start([](bool& out) -> engine::Task<> {
+        co_await Advertisement::InitAsync("player");
+        out = true;
+    }(adsStarted));
+    mediation.Raise({.type = MediationEventType::SdkInitialized});
+    ASSERT_TRUE(app.WaitUntil([&] { return adsStarted; }));
+
+    StartLevel({.limit = 60s});
+    RunOutOfTime();
+    Tap("TimeIsUpPopup/Panel/Content/MoreTime");
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(Shown("TimeIsUpPopup"));
+    EXPECT_EQ(Count("RewardedAdditTime"), 0);
+    EXPECT_EQ(Count("OnAddTime"), 0);
+    EXPECT_EQ(TimeLeft(), 0s);
 }
 
 TEST_F(GameModuleControllerTest, TryAgainRestartsFromTwoMinutesWithTheFreezeButtonBack) {
@@ -191,11 +221,12 @@ TEST_F(GameModuleControllerTest, HintWithoutCoinsGoesToTheShopAboveThePausePopup
     Wait(3s);
     EXPECT_EQ(TimeLeft(), 120s);
 
-    Tap("ShopPopup/Buy");
+    stock->hints = 1;  // bought in the shop
+    Tap("ShopPopup/Panel/Close");
     EXPECT_FALSE(Shown("ShopPopup"));
     EXPECT_TRUE(Shown("PausePopup"));
     EXPECT_EQ(HintCount(), "1");
-    EXPECT_EQ(freeBoosterOffers, 0);  // the shop offers its own free hint by default
+    EXPECT_FALSE(Shown("FreeBoosterPopup"));  // the shop offers its own free hint by default
     Tap("PausePopup/Panel/Buttons/Continue");
     Tap("Hud/Hint");
     EXPECT_TRUE(board->hint);
@@ -208,15 +239,14 @@ TEST_F(GameModuleControllerTest, WithoutTheShopsFreeHintTheOfferFollowsAShopLeft
     StartLevel();
     Tap("Hud/Freeze");
     EXPECT_EQ(Count("freeze_to_shop"), 1);
-    Tap("ShopPopup/Close");
-    EXPECT_EQ(freeBoosterOffers, 1);
+    Tap("ShopPopup/Panel/Close");
     EXPECT_TRUE(Shown("FreeBoosterPopup"));
     EXPECT_TRUE(Shown("PausePopup"));
 }
 
 TEST_F(GameModuleControllerTest, BackKeyPausesOnlyWhenItClosedNoPopup) {
     StartLevel();
-    PopupManager::Open<TestFreeBoosterPopup>();
+    PopupManager::OpenWithResult<FreeBoosterPopup, FreeBoosterPopupData, bool>({});
     Frames(2);
     app.Back();
     Frames(3);
@@ -259,7 +289,7 @@ TEST_F(GameModuleControllerTest, ALevelThatCannotLoadReportsItAndListensToNothin
     Frames(3);
     Tap("Hud/Pause");
     EXPECT_FALSE(Shown("PausePopup"));
-    EXPECT_FALSE(bannerShown);
+    EXPECT_FALSE(BannerShown());
 
     StartLevel({.points = 0});
     EXPECT_TRUE(context->Failure());

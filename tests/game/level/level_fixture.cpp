@@ -1,28 +1,11 @@
 #include "level_fixture.h"
 
-#include "game/level/level_kit.h"
+#include "game/board/game_play_view.h"
+#include "meta/meta_popups.h"
 
 namespace hm::testing {
 
 namespace {
-
-engine::Node& BuildShop(engine::Node& parent) {
-    engine::SceneManager::BuildBatch batch(engine::Runtime::Get().Scenes());
-    engine::Node& root = parent.AddChild("ShopPopup");
-    kit::TakeWholeScreen(root);
-    auto& popup = root.AddComponent<TestShopPopup>();
-    popup.buy = &kit::Button(root, "Buy", "Buy", kit::colors::kCoral, {400, 150}, {0, 200});
-    popup.close = &kit::Button(root, "Close", "Close", kit::colors::kTeal, {400, 150}, {0, -200});
-    return root;
-}
-
-engine::Node& BuildFreeBooster(engine::Node& parent) {
-    engine::SceneManager::BuildBatch batch(engine::Runtime::Get().Scenes());
-    engine::Node& root = parent.AddChild("FreeBoosterPopup");
-    kit::TakeWholeScreen(root);
-    root.AddComponent<TestFreeBoosterPopup>();
-    return root;
-}
 
 engine::Node* FindUnder(engine::Node* root, const std::string& path) {
     return root ? root->Find(path) : nullptr;
@@ -52,11 +35,9 @@ LevelTest::LevelTest() {
         });
     }
     Pool::Init();
-    std::vector<ViewSource> popups;
-    for (engine::Node* layout :
-         {&BuildPausePopup(templates), &BuildTimeIsUpPopup(templates),
-          &BuildLevelCompletePopup(templates), &BuildStageCompletePopup(templates),
-          &BuildShop(templates), &BuildFreeBooster(templates)})
+    std::vector<ViewSource> popups = BuildLevelPopups(templates);
+    for (engine::Node* layout : {&BuildShopPopup(templates), &BuildFreeBoosterPopup(templates),
+                                 &BuildChestPopup(templates)})
         popups.push_back({layout, {}, {}});
     {
         engine::SceneManager::BuildBatch batch(runtime.Scenes());
@@ -66,28 +47,23 @@ LevelTest::LevelTest() {
         service.AddComponent<PopupManager>()._popups = popups;
     }
 
-    LevelServices services;
-    services.makeBoard = [this](ViewRoot&) {
-        auto made = std::make_unique<TestBoard>(5);
+    Analytics::Init();
+    Analytics::RegisterProvider(std::make_shared<EventLog>(events));
+    NativeUIManager::Init(std::make_shared<DialogCounter>(dialogs));
+    UseLevelBoardMaker([this](ViewRoot& root) -> std::unique_ptr<ILevelBoard> {
+        if (_start.gameBoard) {
+            GamePlayView* view = root.GetObject<GamePlayView>();
+            if (!view) return nullptr;
+            auto made = std::make_unique<LevelBoard>(*view);
+            gameBoard = made.get();
+            return made;
+        }
+        auto made = std::make_unique<TestBoard>(_start.points);
+        made->failLoad = _start.failLoad;
         board = made.get();
         return std::unique_ptr<ILevelBoard>(std::move(made));
-    };
-    services.boosters = [this](const LevelData&) { return stock; };
-    services.isAdShowing = [this] { return adShowing; };
-    services.showRewarded = [this] { return Rewarded(); };
-    services.showBanner = [this] { bannerShown = true; };
-    services.hideBanner = [this] { bannerShown = false; };
-    services.sendEvent = [this](const std::string& name, const AnalyticsParams&) {
-        events.push_back(name);
-    };
-    services.showDialog = [this](const std::string&, const std::string&) { ++dialogs; };
-    services.openShop = [this] { return Shop(); };
-    services.openFreeBooster = [this](BoosterSource, const LevelData&) { return FreeBooster(); };
-    LevelServices::Install(std::move(services));
-
-    TestShopPopup::stock = stock.get();
-    runtime.Scenes().Register(kGameSceneName,
-                              [](engine::Scene& scene) { BuildGameScene(scene, {}); });
+    });
+    RegisterGameScene(runtime.Scenes());
     scope.Start([]() -> engine::Task<> {
         co_await Storage::GetRepository<GameDataRepository>();
         co_await Storage::GetRepository<AppDataRepository>();
@@ -100,26 +76,9 @@ LevelTest::LevelTest() {
 LevelTest::~LevelTest() {
     _levelEvents.Clear();
     if (context) context->Dispose();
+    UseLevelBoardMaker({});
     // What the application does while it ends must not reach this fixture's members.
     scope.StopAll();
-    LevelServices::Install({});
-    TestShopPopup::stock = nullptr;
-}
-
-engine::Task<bool> LevelTest::Shop() {
-    ++shopOpenings;
-    auto shop = PopupManager::OpenWithResult<TestShopPopup, bool>();
-    if (!shop) co_return false;
-    shop->AsOverlay();
-    co_return co_await shop->WaitForResult();
-}
-
-engine::Task<bool> LevelTest::FreeBooster() {
-    ++freeBoosterOffers;
-    auto offer = PopupManager::OpenWithResult<TestFreeBoosterPopup, bool>();
-    if (!offer) co_return false;
-    offer->AsOverlay();
-    co_return co_await offer->WaitForResult();
 }
 
 void LevelTest::BeginLevel(Start start) {
@@ -127,14 +86,15 @@ void LevelTest::BeginLevel(Start start) {
     stock->freezes = start.freezes;
     stock->hints = start.hints;
     stock->coins = start.coins;
-    LevelServices::Current().makeBoard = [this, start](ViewRoot&) {
-        auto made = std::make_unique<TestBoard>(start.points);
-        made->failLoad = start.failLoad;
-        board = made.get();
-        return std::unique_ptr<ILevelBoard>(std::move(made));
-    };
-    LevelData data(nullptr, "Level 3", std::make_shared<LevelTimeData>(start.limit, 30s), nullptr,
-                   "up", "down", "points", false);
+    gameBoard = nullptr;
+    _start = start;
+    LevelData data(nullptr, "Level 3", std::make_shared<LevelTimeData>(start.limit, 30s),
+                   stock.get(), "up", "down", "points", false);
+    if (start.gameBoard) {
+        LevelAssetNames names = LevelAssetNames::ForMainLevel(1, "1");
+        data = LevelData(nullptr, "Level 1", std::make_shared<LevelTimeData>(start.limit, 30s),
+                         stock.get(), names.upImage, names.downImage, names.points, true);
+    }
     context = std::make_shared<GameContext>(module, std::move(data));
     started = false;
     scope.Start([](LevelTest* test) -> engine::Task<> {
@@ -142,14 +102,17 @@ void LevelTest::BeginLevel(Start start) {
         test->started = true;
     }(this));
     // The scene loads at the end of a frame; the start then waits for the freeze button.
-    ASSERT_TRUE(app.WaitUntil([this] { return board != nullptr || context->Failure(); }));
+    // The game's board reads and draws its pictures on the workers, in real time: the timeout
+    // only bounds the frames.
+    ASSERT_TRUE(app.WaitUntil(
+        [this] { return board != nullptr || gameBoard != nullptr || context->Failure(); }, 3600s));
     if (GameModuleController* controller = context->Controller()) Listen(*controller);
     Frames(1);  // a freshly loaded screen is laid out when its first frame is drawn
 }
 
 void LevelTest::StartLevel(Start start) {
     BeginLevel(start);
-    ASSERT_TRUE(app.WaitUntil([this] { return started; }));
+    ASSERT_TRUE(app.WaitUntil([this] { return started; }, 3600s));
 }
 
 void LevelTest::Listen(GameModuleController& c) {
@@ -174,7 +137,8 @@ void LevelTest::Listen(GameModuleController& c) {
 engine::Node* LevelTest::Find(const std::string& path) const {
     engine::Runtime& runtime = const_cast<engine::TestApp&>(app).App();
     if (engine::Scene* scene = runtime.Scenes().ActiveScene())
-        if (engine::Node* found = FindUnder(&scene->Root(), "GameCanvas/" + path)) return found;
+        if (engine::Node* found = FindUnder(&scene->Root(), "GameCanvas/SafeArea/" + path))
+            return found;
     return FindUnder(PopupManager::Transform(), "Views/" + path);
 }
 

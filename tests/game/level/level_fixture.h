@@ -1,17 +1,20 @@
 #pragma once
 
 // The level screen under test: the test app with the pointer events, tweens, the application
-// root and back key, the popup service holding the level's popups, the scene "Game", and a
-// board of the test's own whose countdown is the game's timer. The HUD and the popups are used
-// through real taps; the board's finds and misses are played on the test board.
+// root and back key, the popup service holding the level's popups and the game's shop, the
+// scene "Game", and a board of the test's own whose countdown is the game's timer. The HUD and the
+// popups are used through real taps; the board's finds and misses are played on the test board.
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "ads_analytics/ads/advertisement.h"
+#include "ads_analytics/analytics/analytics.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/events/event_system.h"
 #include "foundation/lifecycle/app_root.h"
@@ -26,6 +29,7 @@
 #include "game/level/level_popups.h"
 #include "game/results/win_popups.h"
 #include "support/engine/test_app.h"
+#include "ui/native/native_ui_manager.h"
 #include "ui/views/back_key.h"
 #include "ui/views/popup_manager.h"
 
@@ -117,7 +121,7 @@ private:
 };
 
 // A booster stock that buys with a purse of its own, as the game's stock does.
-class TestStock : public ILevelBoosters {
+class TestStock : public IBoostersData {
 public:
     int FreezesCount() const override { return freezes; }
     int HintsCount() const override { return hints; }
@@ -143,30 +147,28 @@ private:
     }
 };
 
-// The shop as the level sees it: Buy grants a hint and answers true, Close answers false.
-class TestShopPopup : public engine::ComponentBase<TestShopPopup, PopupWithResult<bool>> {
+// The level's analytics as the game's hub delivers them, in order.
+class EventLog : public IAnalytics {
 public:
-    engine::Ref<UIButton> buy;
-    engine::Ref<UIButton> close;
-    static inline TestStock* stock = nullptr;
-
-    void OnCreate() override {
-        Listen(buy->Click.Subscribe([this] {
-            if (stock) ++stock->hints;
-            SetResult(true);
-            Close();
-        }));
-        Listen(close->Click.Subscribe([this] { Close(); }));
+    explicit EventLog(std::vector<std::string>& events) : _events(&events) {}
+    engine::Task<bool> Init() override { co_return true; }
+    void SendCustomEvent(const std::string& eventName, const EventParams*,
+                         const std::optional<std::string>&) override {
+        _events->push_back(eventName);
     }
-    engine::Task<> PlayOpenAnimation() override { co_return; }
-    engine::Task<> PlayCloseAnimation() override { co_return; }
+
+private:
+    std::vector<std::string>* _events;
 };
 
-class TestFreeBoosterPopup
-    : public engine::ComponentBase<TestFreeBoosterPopup, PopupWithResult<bool>> {
+class DialogCounter : public INativeUI {
 public:
-    engine::Task<> PlayOpenAnimation() override { co_return; }
-    engine::Task<> PlayCloseAnimation() override { co_return; }
+    explicit DialogCounter(int& dialogs) : _dialogs(&dialogs) {}
+    void ShowDialog(const std::string&, const std::string&) override { ++*_dialogs; }
+    engine::Task<bool> ShowRate() override { co_return false; }
+
+private:
+    int* _dialogs;
 };
 
 class LevelTest : public ::testing::Test {
@@ -181,6 +183,8 @@ protected:
         int hints = 0;
         int coins = 0;
         bool failLoad = false;
+        // The game's own board with the built-in first level, in place of the test board.
+        bool gameBoard = false;
     };
     // Runs a level through a runner and steps until its start has finished (or failed).
     void StartLevel(Start start);
@@ -206,19 +210,14 @@ protected:
     Runner runner{nullptr};
     bool started = false;
     TestBoard* board = nullptr;
+    LevelBoard* gameBoard = nullptr;
     std::shared_ptr<TestStock> stock = std::make_shared<TestStock>();
     std::vector<std::string> events;  // the level's events and the analytics, in order
-    bool rewardedAnswer = false;
     int dialogs = 0;
-    int shopOpenings = 0;
-    int freeBoosterOffers = 0;
-    bool bannerShown = false;
-    bool adShowing = false;
+    bool BannerShown() const { return Advertisement::Banner().IsBannerActive(); }
 
 private:
-    engine::Task<bool> Rewarded() { co_return rewardedAnswer; }
-    engine::Task<bool> Shop();
-    engine::Task<bool> FreeBooster();
+    Start _start;
     void Listen(GameModuleController& controller);
     engine::Subscriptions _levelEvents;
 };

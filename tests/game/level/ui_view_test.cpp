@@ -19,9 +19,9 @@ TEST_F(UIViewTest, BoosterButtonsShowThePriceOnlyForAnEmptyStock) {
         view.SetHintCount(c.count);
         EXPECT_EQ(Find("Hud/Hint/Cost")->ActiveSelf(), c.cost) << c.count;
         EXPECT_EQ(Find("Hud/Hint/Count")->ActiveSelf(), !c.cost) << c.count;
-        EXPECT_EQ(Find("Hud/Hint/Count/Number")->GetComponent<engine::Text>()->GetText(), c.shown);
+        EXPECT_EQ(Find("Hud/Hint/Count/Value")->GetComponent<engine::Text>()->GetText(), c.shown);
     }
-    EXPECT_EQ(Find("Hud/Freeze/Cost/Price")->GetComponent<engine::Text>()->GetText(), "15");
+    EXPECT_EQ(Find("Hud/Freeze/Cost/Value")->GetComponent<engine::Text>()->GetText(), "15");
 }
 
 TEST_F(UIViewTest, ADisabledFreezeButtonRefusesTapsAtOnceAndFadesOut) {
@@ -43,21 +43,19 @@ TEST_F(UIViewTest, ADisabledFreezeButtonRefusesTapsAtOnceAndFadesOut) {
     EXPECT_EQ(Count("OnFreezeClicked"), 1);
 }
 
-TEST_F(UIViewTest, AdBlinkIsSteadyUntilAnAdIsReadyAndThenBlinksFromItsFirstFrame) {
+TEST_F(UIViewTest, AdBlinkIsSteadyForTenSecondsAndThenBlinksWhileAnAdIsReady) {
+    // Before the ad service has started, a rewarded ad is always ready.
     StartLevel();
-    bool ready = false;
-    LevelServices::Current().isRewardedReady = [&ready] { return ready; };
     engine::Node& marker = Find("Hud")->AddChild("Marker");
     auto& blink = Find("Hud")->AddComponent<AdBlink>();
     blink._object = &marker;
-    Wait(19.9s);
+    Wait(9.9s);
     EXPECT_TRUE(marker.ActiveSelf());
-    ready = true;
-    Wait(0.6s);  // 20.5 s: the 13th period of 1.5 s, an odd one
+    Wait(0.6s);  // 10.5 s: the 7th period of 1.5 s, an odd one
     EXPECT_FALSE(marker.ActiveSelf());
-    Wait(1.0s);  // 21.5 s: the 14th
+    Wait(1.6s);  // 12.1 s: the 8th
     EXPECT_TRUE(marker.ActiveSelf());
-    ready = false;
+    blink.Stop();
     Wait(1.5s);
     EXPECT_TRUE(marker.ActiveSelf());
 }

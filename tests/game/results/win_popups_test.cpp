@@ -8,16 +8,7 @@ namespace {
 
 class WinPopupsTest : public LevelTest {
 protected:
-    WinPopupsTest() {
-        ResultsServices services;
-        services.openChest = [this](GameDataRepository*, int sprint) { return Chest(sprint); };
-        services.openQuests = [this](const WinPopupData&) { return Quests(); };
-        ResultsServices::Install(std::move(services));
-    }
-    ~WinPopupsTest() override {
-        scope.StopAll();
-        ResultsServices::Install({});
-    }
+    ~WinPopupsTest() override { scope.StopAll(); }
 
     // The player has just finished `level`: the flow has moved the stored number on.
     void Finish(int level, bool quests = false) {
@@ -30,7 +21,7 @@ protected:
         scope.Start([](WinPopupsTest* test, GameDataRepository* repository) -> engine::Task<> {
             auto popup =
                 PopupManager::OpenWithResult<LevelCompletePopup, WinPopupData, LevelCompleteResult>(
-                    WinPopupData{repository});
+                    WinPopupData{repository, nullptr, nullptr});
             test->answer = co_await popup->WaitForResult();
         }(this, repository));
         Frames(2);
@@ -46,17 +37,11 @@ protected:
             ->FillAmount();
     }
 
-    std::vector<int> chests;
-    std::optional<LevelCompleteResult> answer;
-    std::optional<engine::Completion<>> chestClosed;
-
-private:
-    engine::Task<> Chest(int sprint) {
-        chests.push_back(sprint);
-        chestClosed.emplace();
-        co_await *chestClosed;
+    LevelCompletePopup& Popup() {
+        return *Find("LevelCompletePopup")->GetComponent<LevelCompletePopup>();
     }
-    engine::Task<QuestAnswer> Quests() { co_return QuestAnswer::Default; }
+
+    std::optional<LevelCompleteResult> answer;
 };
 
 TEST_F(WinPopupsTest, TheStripFillsToTheSprintsLastLevelAndThenTheChestOpens) {
@@ -67,14 +52,15 @@ TEST_F(WinPopupsTest, TheStripFillsToTheSprintsLastLevelAndThenTheChestOpens) {
     Wait(1.3s);
     EXPECT_EQ(Counter(), "7 / 7");
     EXPECT_FLOAT_EQ(Fill(), 1);
-    EXPECT_TRUE(chests.empty());
+    EXPECT_FALSE(Shown("ChestPopup"));
     app.Back();  // the chest is about to open: the back key must not lose it
     Frames(2);
     EXPECT_TRUE(Shown("LevelCompletePopup"));
     Wait(0.35s);
-    EXPECT_EQ(chests, std::vector<int>{1});
-    chestClosed->TrySetResult();
-    Frames(2);
+    EXPECT_TRUE(Shown("ChestPopup"));
+    EXPECT_EQ(Popup().CurrentChestSprintNumber(), 1);
+    PopupManager::CloseLast();
+    Wait(1s);
     EXPECT_FALSE(Find("LevelCompletePopup/UpperBlocker")->ActiveSelf());
     app.Back();
     Frames(2);
@@ -86,10 +72,10 @@ TEST_F(WinPopupsTest, ALevelInsideASprintMovesTheStripWithoutAChest) {
     EXPECT_EQ(Counter(), "0 / 9");
     Wait(2s);
     EXPECT_EQ(Counter(), "1 / 9");
-    EXPECT_TRUE(chests.empty());
+    EXPECT_FALSE(Shown("ChestPopup"));
     EXPECT_EQ(Find("LevelCompletePopup/Panel/Header")->GetComponent<engine::Text>()->GetText(),
               "Level 16 completed");
-    Tap("LevelCompletePopup/Panel/Home");
+    Tap("LevelCompletePopup/Panel/Buttons/Pair/Home");
     EXPECT_EQ(answer, LevelCompleteResult::Home);
 }
 
@@ -100,7 +86,7 @@ TEST_F(WinPopupsTest, WithTheStripSwitchedOffThereIsNoStripAndNoChest) {
     Finish(7);
     Wait(2s);
     EXPECT_FALSE(Find("LevelCompletePopup/Panel/Strip")->ActiveSelf());
-    EXPECT_TRUE(chests.empty());
+    EXPECT_FALSE(Shown("ChestPopup"));
 }
 
 TEST_F(WinPopupsTest, TheQuestTutorialHoldsTheBackKeyUntilTheQuestButtonIsTapped) {
@@ -108,14 +94,14 @@ TEST_F(WinPopupsTest, TheQuestTutorialHoldsTheBackKeyUntilTheQuestButtonIsTapped
     Wait(2s);
     EXPECT_TRUE(Find("LevelCompletePopup/TutorBubble")->ActiveSelf());
     EXPECT_EQ(Count("daily_quest_tutor"), 1);
-    Tap("LevelCompletePopup/Panel/Home");  // under the dimmer
+    Tap("LevelCompletePopup/Panel/Buttons/Pair/Home");  // under the dimmer
     app.Back();
     Frames(2);
     EXPECT_TRUE(Shown("LevelCompletePopup"));
     EXPECT_FALSE(answer);
     Tap("LevelCompletePopup/Quests");
     EXPECT_FALSE(Find("LevelCompletePopup/TutorBubble")->ActiveSelf());
-    Tap("LevelCompletePopup/Panel/Home");
+    Tap("LevelCompletePopup/Panel/Buttons/Pair/Home");
     EXPECT_EQ(answer, LevelCompleteResult::Home);
 }
 
