@@ -6,15 +6,16 @@
 #include "ads_analytics/analytics/analytics_handler.h"
 #include "app/feature_services.h"
 #include "app/gdpr_scene.h"
+#include "app/level_board.h"
 #include "app/loading_screen.h"
 #include "app/meta_wiring.h"
 #include "app/placeholder_scene.h"
 #include "app/popups_list.h"
 #include "app/scenes_list.h"
 #include "app/service_adapters.h"
+#include "app/sound_assets.h"
 #include "app/splash.h"
 #include "app/startup_services.h"
-#include "app/temporary_main_flow.h"
 #include "content/remote_config/remote_game_config.h"
 #include "daily/daily_registration.h"
 #include "daily/data/daily_utils.h"
@@ -27,6 +28,9 @@
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/records/device_preferences.h"
+#include "game/flow/game_progress.h"
+#include "game/flow/main_flow.h"
+#include "game/lobby/lobby_layout.h"
 #include "look/popup_layer.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_advertising_id.h"
@@ -172,13 +176,14 @@ void Application::InstallFacades() {
                                std::make_shared<DesktopPushMessaging>());
     Notifications::UseTexts([](std::string_view key) { return daily::DailyUtils::GetText(key); });
 
-    SetPlayerProgressSource(PlayerProgressOverRecords());
+    GameProgress::UseAsProgressSource();
     _cohort = RemoteGameConfig::CohortReported().Subscribe([](const std::string& cohort) {
         Analytics::SendCustomEvent("cohort_name", EventParams{{"cohort_name", cohort}});
     });
+    RegisterSoundStorage();
     InstallMetaServices(startup.facts, settings);
     InstallLevelServices();
-    LoadingScreen::UseFlows(LoadingFlows::For<TemporaryMainFlow>(RegisterTemporaryMainFlow, {}));
+    LoadingScreen::UseFlows(LoadingFlows::For<MainFlow>(RegisterMainFlow, {}));
 }
 
 void Application::BeforeFirstScene() {
@@ -202,6 +207,8 @@ void Application::RegisterScenes() {
                                .privacyUrl = Below(settings.siteUrl, "privacy/")});
     RegisterSplashScene(scenes);
     RegisterLoadingScene(scenes);
+    RegisterLobbyScene(scenes);
+    RegisterGameScene(scenes);
     daily::RegisterDailyScenes(scenes);
     RegisterPlaceholderScene(scenes);
 }

@@ -4,6 +4,9 @@
 #include "ads_analytics/ads/advertisement.h"
 #include "ads_analytics/analytics/analytics.h"
 #include "app/ads_bridge.h"
+#include "app/level_board.h"
+#include "content/levels/level_data.h"
+#include "game/economy/boosters_controller.h"
 #include "game/level/level_services.h"
 #include "ui/native/native_ui_manager.h"
 
@@ -29,6 +32,15 @@ void Send(const std::string& name, const Pairs& parameters) {
     for (const auto& [key, value] : parameters) params.emplace_back(key, ToAnalytics(value));
     Analytics::SendCustomEvent(name, std::move(params));
 }
+
+// A level without a booster stock: nothing to use, nothing to buy.
+class EmptyStock : public ILevelBoosters {
+public:
+    int FreezesCount() const override { return 0; }
+    int HintsCount() const override { return 0; }
+    engine::Task<bool> UseFreeze() override { co_return false; }
+    engine::Task<bool> UseHint() override { co_return false; }
+};
 
 }  // namespace
 
@@ -59,6 +71,11 @@ void HideBanner() {
 
 void InstallLevelServices() {
     LevelServices level;
+    level.makeBoard = MakeLevelBoard;
+    level.boosters = [](const LevelData& data) -> std::shared_ptr<ILevelBoosters> {
+        if (!data.BoostersData) return std::make_shared<EmptyStock>();
+        return std::make_shared<BoostersOver<IBoostersData>>(data.BoostersData);
+    };
     level.isAdShowing = [] {
         return Advertisement::Interstitial().IsAttemptToShow() ||
                Advertisement::Rewarded().IsAttemptToShow();
