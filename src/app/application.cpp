@@ -8,13 +8,12 @@
 #include "app/gdpr_scene.h"
 #include "app/loading_screen.h"
 #include "app/meta_wiring.h"
-#include "app/placeholder_scene.h"
 #include "app/popups_list.h"
 #include "app/scenes_list.h"
 #include "app/service_adapters.h"
+#include "app/sound_assets.h"
 #include "app/splash.h"
 #include "app/startup_services.h"
-#include "app/temporary_main_flow.h"
 #include "content/remote_config/remote_game_config.h"
 #include "daily/daily_registration.h"
 #include "daily/data/daily_utils.h"
@@ -27,6 +26,10 @@
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/records/device_preferences.h"
+#include "game/flow/game_progress.h"
+#include "game/flow/main_flow.h"
+#include "game/level/game_scene.h"
+#include "game/lobby/lobby_layout.h"
 #include "look/popup_layer.h"
 #include "platform/desktop/desktop_ads.h"
 #include "platform/desktop/desktop_advertising_id.h"
@@ -172,13 +175,13 @@ void Application::InstallFacades() {
                                std::make_shared<DesktopPushMessaging>());
     Notifications::UseTexts([](std::string_view key) { return daily::DailyUtils::GetText(key); });
 
-    SetPlayerProgressSource(PlayerProgressOverRecords());
+    GameProgress::UseAsProgressSource();
     _cohort = RemoteGameConfig::CohortReported().Subscribe([](const std::string& cohort) {
         Analytics::SendCustomEvent("cohort_name", EventParams{{"cohort_name", cohort}});
     });
+    RegisterSoundStorage();
     InstallMetaServices(startup.facts, settings);
-    InstallLevelServices();
-    LoadingScreen::UseFlows(LoadingFlows::For<TemporaryMainFlow>(RegisterTemporaryMainFlow, {}));
+    LoadingScreen::UseFlows(LoadingFlows::For<MainFlow>(RegisterMainFlow, {}));
 }
 
 void Application::BeforeFirstScene() {
@@ -202,8 +205,9 @@ void Application::RegisterScenes() {
                                .privacyUrl = Below(settings.siteUrl, "privacy/")});
     RegisterSplashScene(scenes);
     RegisterLoadingScene(scenes);
+    RegisterLobbyScene(scenes);
+    RegisterGameScene(scenes);
     daily::RegisterDailyScenes(scenes);
-    RegisterPlaceholderScene(scenes);
 }
 
 void Application::Start() {

@@ -4,7 +4,6 @@
 #include "ads_analytics/ads/advertisement.h"
 #include "ads_analytics/analytics/analytics.h"
 #include "app/ads_bridge.h"
-#include "game/level/level_services.h"
 #include "ui/native/native_ui_manager.h"
 
 namespace hm {
@@ -56,25 +55,5 @@ void HideBanner() {
     Advertisement::Banner().Hide();
 }
 }  // namespace ads_bridge
-
-void InstallLevelServices() {
-    LevelServices level;
-    level.isAdShowing = [] {
-        return Advertisement::Interstitial().IsAttemptToShow() ||
-               Advertisement::Rewarded().IsAttemptToShow();
-    };
-    level.isRewardedReady = ads_bridge::IsRewardedReady;
-    level.showRewarded = []() -> engine::Task<bool> {
-        co_return co_await Advertisement::Rewarded().ShowAsync() == AdDisplayResult::Success;
-    };
-    level.showIndependentInterstitial = AdsController::ShowIndependentInterstitial;
-    level.showBanner = ads_bridge::ShowBanner;
-    level.hideBanner = ads_bridge::HideBanner;
-    level.sendEvent = [](const std::string& name, const AnalyticsParams& parameters) {
-        Send(name, parameters);
-    };
-    level.showDialog = NativeUIManager::ShowDialog;
-    LevelServices::Install(std::move(level));
-}
 
 }  // namespace hm

@@ -2,6 +2,7 @@
 
 #include "daily/daily_registration.h"
 #include "engine/runtime/runtime.h"
+#include "game/flow/main_flow_popups_layout.h"
 #include "game/level/level_popups.h"
 #include "game/results/win_popups.h"
 #include "meta/meta_popups.h"
@@ -22,7 +23,10 @@ std::vector<ViewSource> PopupsList() {
                                      BuildOldSettingsPopup,
                                      BuildSettingsPopup,
                                      BuildCrossPromoPopup,
-                                     BuildConnectionProblemPopup};
+                                     BuildConnectionProblemPopup,
+                                     BuildExitPopup,
+                                     BuildAllLevelsCompletePopup,
+                                     BuildWelcomePopup};
     for (Builder daily : daily::DailyPopupTemplates()) builders.push_back(daily);
 
     RegisterMetaTemplates();

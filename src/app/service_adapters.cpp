@@ -31,44 +31,6 @@ public:
     int InterTimeInterval() const override { return RemoteGameConfig::Data().InterTimeInterval; }
 };
 
-class RecordsPlayerProgress : public IPlayerProgress {
-public:
-    explicit RecordsPlayerProgress(GameDataRepository& repository) : _repository(repository) {}
-
-    int CurrentLevel() const override { return _repository.CurrentLevel(); }
-    std::optional<std::string> LevelOrder() const override { return _repository.LevelOrder(); }
-    engine::Event<>& Changed() override { return _repository.Changed; }
-    void UpdateSavedParameters(const std::function<void(SavedParameters&)>& change) override {
-        auto bridge = _repository.GetUpdateBridge();
-        GameData& data = bridge.Data();
-        SavedParameters parameters{.isDailyQuestsEnabled = data.isDailyQuestsEnabled,
-                                   .isRestart = data.isRestart,
-                                   .levelOrder = data.levelOrder};
-        change(parameters);
-        data.isDailyQuestsEnabled = parameters.isDailyQuestsEnabled;
-        data.isRestart = parameters.isRestart;
-        data.levelOrder = parameters.levelOrder;
-    }
-
-private:
-    GameDataRepository& _repository;
-};
-
-// One view per run, made with the repository it serves.
-struct PlayerProgressState {
-    std::unique_ptr<RecordsPlayerProgress> view;
-};
-
-engine::Task<IPlayerProgress*> ObtainPlayerProgress() {
-    auto& state = engine::Runtime::Get().State<PlayerProgressState>();
-    if (!state.view) {
-        GameDataRepository* repository = co_await Storage::GetRepository<GameDataRepository>();
-        if (!repository) co_return nullptr;
-        if (!state.view) state.view = std::make_unique<RecordsPlayerProgress>(*repository);
-    }
-    co_return state.view.get();
-}
-
 class DailyStoresProgress : public IDailyProgressModel {
 public:
     engine::Task<DailyProgress> Current() override {
@@ -105,10 +67,6 @@ std::shared_ptr<IAdProgress> AdProgressOverRecords() {
 
 std::shared_ptr<IAdPacingConfig> AdPacingOverRemoteConfig() {
     return std::make_shared<RemotePacing>();
-}
-
-PlayerProgressSource PlayerProgressOverRecords() {
-    return ObtainPlayerProgress;
 }
 
 std::shared_ptr<IDailyProgressModel> DailyProgressOverStores() {

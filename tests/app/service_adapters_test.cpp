@@ -1,6 +1,5 @@
 // The views that one feature's services take of another's records: the ads count full-screen
-// ads in the progress record, content fixes the level order through it, and the cloud save
-// carries the daily stores' progress both ways.
+// ads in the progress record, and the cloud save carries the daily stores' progress both ways.
 
 #include "app/service_adapters.h"
 
@@ -47,22 +46,6 @@ TEST_F(ServiceAdaptersTest, TheAdsCountFullScreenAdsInTheSavedProgress) {
     EXPECT_EQ(Run(ads->AddFullScreenAd()), 2);
     EXPECT_EQ(Progress().FullScreenAds(), 2);
     EXPECT_EQ(changes, 2) << "each count is committed";
-}
-
-TEST_F(ServiceAdaptersTest, ContentFixesTheLevelOrderInOneEditOfTheRecord) {
-    IPlayerProgress* progress = Run(PlayerProgressOverRecords()());
-    ASSERT_NE(progress, nullptr);
-    EXPECT_EQ(Run(PlayerProgressOverRecords()()), progress) << "one view per run";
-    int changes = 0;
-    engine::Subscription changed = progress->Changed().Subscribe([&] { ++changes; });
-    progress->UpdateSavedParameters([](SavedParameters& saved) {
-        saved.levelOrder = "order_b.json";
-        saved.isRestart = true;
-    });
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(Progress().LevelOrder(), "order_b.json");
-    EXPECT_TRUE(Progress().IsRestart());
-    EXPECT_FALSE(Progress().IsDailyQuestsEnabled()) << "what the edit left alone stays";
 }
 
 TEST_F(ServiceAdaptersTest, TheCloudSaveReplacesAndReadsTheDailyProgress) {

@@ -70,9 +70,8 @@ TEST_F(StartupTest, FirstStartWalksFromTheWelcomeThroughConsentIntoTheGame) {
     EXPECT_TRUE(game.HasText(look::Strings::Get("consent_message")));
 
     game.Tap("Button1");
-    ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Placeholder"; }));
-    EXPECT_EQ(game.scenesLoaded,
-              (std::vector<std::string>{"GDPR", "Splash", "Loading", "Placeholder"}));
+    ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Lobby"; }));
+    EXPECT_EQ(game.scenesLoaded, (std::vector<std::string>{"GDPR", "Splash", "Loading", "Lobby"}));
     EXPECT_EQ(game.Shown("ConsentForm"), nullptr);
     EXPECT_NE(game.Shown("ProjectContext"), nullptr) << "the first scene's services live on";
 
@@ -108,7 +107,7 @@ TEST_F(StartupTest, WithoutTheInternetTheWindowHoldsThePlayerUntilTheBackendAnsw
         return game.Shown("ConsentForm") != nullptr;
     }));
     game.Tap("Button0");
-    EXPECT_TRUE(game.Until([&] { return game.ActiveScene() == "Placeholder"; }))
+    EXPECT_TRUE(game.Until([&] { return game.ActiveScene() == "Lobby"; }))
         << "declining consent does not stop the game";
 }
 
@@ -116,14 +115,14 @@ TEST_F(StartupTest, AReturningPlayerGoesStraightThroughEvenOffline) {
     {
         AppDriver first(data.Path(), Online());
         FirstStart(first, true);
-        ASSERT_TRUE(first.Until([&] { return first.ActiveScene() == "Placeholder"; }));
+        ASSERT_TRUE(first.Until([&] { return first.ActiveScene() == "Lobby"; }));
     }
     AppDriver again(data.Path(), Offline());
     bool asked = false;
     ASSERT_TRUE(again.Until([&] {
         asked = asked || again.Shown("WelcomeScreen") || again.Shown("ConsentForm") ||
                 again.Shown("NoInternetConnectionPopup");
-        return again.ActiveScene() == "Placeholder";
+        return again.ActiveScene() == "Lobby";
     }));
     EXPECT_FALSE(asked) << "the terms and consent were answered on the first start";
 }
