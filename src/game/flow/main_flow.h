@@ -93,7 +93,7 @@ private:
     // The level record, or null when the level cannot be had or played.
     engine::Task<std::shared_ptr<LevelData>> PrepareLevel(bool builtIn);
     // Whether the level can be played through: a points file with differences and both pictures.
-    static engine::Task<bool> IsPlayable(std::shared_ptr<LevelData> level);
+    static engine::Task<bool> IsPlayable(std::shared_ptr<LevelData> level, BundlePtr bundle);
     void DropBrokenBundle();
     engine::Task<> ShowOverlay();
     engine::Task<> HideOverlay();

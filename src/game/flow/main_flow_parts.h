@@ -1,10 +1,10 @@
 #pragma once
 
-// What the main flow drives but other parts of the game build: the level screen, the win popup
-// and the daily mode with its promotion. The application sets these once at
-// start-up; until it does, each answers as a game without that piece would (no level screen,
-// popups that answer their default at once, no daily mode), so the flow's own rules run and
-// can be tested on their own. State of the running application.
+// What the main flow drives but other parts of the game build: the level screen, the win popup,
+// the daily promotion and the switch to the daily mode. By default they are the game's own
+// (GameModule and GameContext, LevelCompletePopup, DailyBonusPromoPopup); the switch to the
+// daily mode is set by the daily mode when it is installed, and until then the flow logs and
+// stays. A test may put stand-ins in their place. State of the running application.
 
 #include <functional>
 #include <memory>

@@ -82,6 +82,8 @@ engine::Task<> MainFlow::PlayRequest() {
     LevelEvents* events = shown && screen.events ? screen.events() : nullptr;
     if (!events) {
         engine::Log::Error("The level screen could not be opened");
+        // Its pictures may be what failed: the next request fetches the bundle again.
+        if (!builtIn) DropBrokenBundle();
         _tasks.Start(OpenConnectionProblemPopup(), "MainFlow.OpenConnectionProblemPopup");
         HideOverlayLater();
         co_return;
@@ -125,7 +127,7 @@ engine::Task<std::shared_ptr<LevelData>> MainFlow::PrepareLevel(bool builtIn) {
     auto data = std::make_shared<LevelData>(builtIn ? nullptr : _bundle, std::move(name),
                                             std::move(time), _boostersController.get(),
                                             names.upImage, names.downImage, names.points, builtIn);
-    if (!co_await IsPlayable(data)) {
+    if (!co_await IsPlayable(data, builtIn ? nullptr : _bundle)) {
         engine::Log::Error("Level {} ({}) cannot be played: its points or pictures are missing",
                            _currentLevel, _levelPath);
         if (!builtIn) DropBrokenBundle();
@@ -134,11 +136,15 @@ engine::Task<std::shared_ptr<LevelData>> MainFlow::PrepareLevel(bool builtIn) {
     co_return data;
 }
 
-engine::Task<bool> MainFlow::IsPlayable(std::shared_ptr<LevelData> level) {
+engine::Task<bool> MainFlow::IsPlayable(std::shared_ptr<LevelData> level, BundlePtr bundle) {
     auto points = co_await level->GetPointsData();
     if (!points || points->empty()) co_return false;
-    LevelData::Sprites sprites = co_await level->GetSprites();
-    co_return sprites.first&& sprites.second;
+    // The pictures are decoded by the board; here it is enough that both are there.
+    for (const std::string& name : {level->UpImagePath(), level->DownImagePath()}) {
+        bool present = bundle ? bundle->Contains(name) : LevelData::ReadBuiltIn(name).Ok();
+        if (!present) co_return false;
+    }
+    co_return true;
 }
 
 void MainFlow::DropBrokenBundle() {

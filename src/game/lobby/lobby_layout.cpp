@@ -1,5 +1,6 @@
 #include "game/lobby/lobby_layout.h"
 
+#include "daily/calendar/daily_preview.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
@@ -24,29 +25,38 @@ TileState& Tiles() {
     return engine::Runtime::Get().State<TileState>();
 }
 
-constexpr Vec2 kStripSize{960, 330};
+constexpr Vec2 kStripSize{960, 480};
 
-GameModsItem& PlainDailyTile(Node& parent) {
-    Node& tile = Panel(parent, "DailyTile");
-    tile.Transform().Stretch(12, 12, 12, 12);
-    auto& group = tile.AddComponent<engine::CanvasGroup>();
-    Node& column = Column(tile, "Column", CurrentTheme().spacing.s);
-    column.GetComponent<engine::VerticalLayoutGroup>()->SetPadding({24, 24, 28, 36});
-    column.GetComponent<engine::VerticalLayoutGroup>()->SetChildAlignment(
-        engine::TextAnchor::MiddleCenter);
-    Label(column, "lobby_daily", TextStyle::Body);
-    auto& item = tile.AddComponent<GameModsItem>();
-    item._canvasGroup = &group;
-    UIButton& play = Button(column, "Play",
-                            {.role = ButtonRole::Secondary,
-                             .label = "lobby_daily_play",
-                             .icon = "icon_play",
-                             .height = 120});
-    engine::Ref<GameModsItem> tileRef = &item;
-    item.Listen(play.Click.Subscribe([tileRef] {
-        if (tileRef) tileRef->PlayButtonClicked.Raise();
-    }));
-    return item;
+// The daily challenge's own tile, as a tile of the strip: it reads today's stages when it is
+// placed and shows them when it appears.
+class DailyTile : public engine::ComponentBase<DailyTile, GameModsItem> {
+public:
+    engine::Ref<daily::DailyPreview> preview;
+
+    engine::Task<> Init() override {
+        if (preview) co_await preview->Init();
+    }
+    engine::Task<> Show() override {
+        if (preview) co_await preview->Show();
+    }
+    engine::Task<> Hide() override {
+        if (preview) co_await preview->Hide();
+    }
+
+protected:
+    // The preview hides itself until it is shown; the tile only passes its play button on.
+    void Awake() override {
+        if (preview)
+            Listen(preview->PlayButtonClicked.Subscribe([this] { PlayButtonClicked.Raise(); }));
+    }
+};
+
+GameModsItem& GameDailyTile(Node& parent) {
+    Node& node = daily::BuildDailyPreview(parent);
+    node.Transform().Place({0.5f, 0.5f}, {460, 460});
+    auto& tile = node.AddComponent<DailyTile>();
+    tile.preview = node.GetComponent<daily::DailyPreview>();
+    return tile;
 }
 
 // The coin counter as one button: a tap anywhere on it opens the shop.
@@ -123,16 +133,16 @@ void BuildLobbyScene(engine::Scene& scene) {
 
     // The emblem: a magnifier over a sunburst, the game's sign.
     Node& emblem = safe.AddChild("Emblem");
-    emblem.Transform().Place({0.5f, 0.56f}, {760, 760});
-    ArtImage& rays = Icon(emblem, "ray_burst", 760);
+    emblem.Transform().Place({0.5f, 0.62f}, {620, 620});
+    ArtImage& rays = Icon(emblem, "ray_burst", 620);
     rays.SetColor(theme.palette.gold.WithAlpha(0.35f));
     rays.SetRaycastTarget(false);
-    Node& disc = Panel(emblem, "Disc", {460, 460});
-    disc.Transform().Place({0.5f, 0.5f}, {460, 460});
-    Icon(disc, "icon_magnifier", 300).GetNode().Transform().Place({0.5f, 0.5f}, {300, 300});
+    Node& disc = Panel(emblem, "Disc", {400, 400});
+    disc.Transform().Place({0.5f, 0.5f}, {400, 400});
+    Icon(disc, "icon_magnifier", 260).GetNode().Transform().Place({0.5f, 0.5f}, {260, 260});
 
     Node& play = safe.AddChild("PlayArea");
-    play.Transform().Place({0.5f, 0}, {1000, 190}, {0, 560});
+    play.Transform().Place({0.5f, 0}, {1000, 190}, {0, 700});
     UIButton& level = Button(
         play, "Play", {.label = "texts_level", .icon = "icon_play", .width = 720, .height = 190});
     level.GetNode().Transform().Place({0.5f, 0.5f}, {720, 190});
@@ -140,7 +150,7 @@ void BuildLobbyScene(engine::Scene& scene) {
     view._levelLabel = level.GetNode().GetComponentInChildren<engine::Text>();
 
     Node& strip = safe.AddChild("Modes");
-    strip.Transform().Place({0.5f, 0}, kStripSize, {0, 160});
+    strip.Transform().Place({0.5f, 0}, kStripSize, {0, 150});
     Node& left = strip.AddChild("Left");
     left.Transform().Place({0.25f, 0.5f}, {kStripSize.x / 2, kStripSize.y});
     Node& right = strip.AddChild("Right");
@@ -149,7 +159,7 @@ void BuildLobbyScene(engine::Scene& scene) {
     modes._slots = {&left, &right};
     view._gameModsView = &modes;
     const DailyTileBuilder& builder = Tiles().builder;
-    GameModsItem& tile = builder ? builder(strip) : PlainDailyTile(strip);
+    GameModsItem& tile = builder ? builder(strip) : GameDailyTile(strip);
     view._dailyPreview = &tile;
     view._gameModsItem = &tile;
 

@@ -15,8 +15,8 @@ void BuildLobbyScene(engine::Scene& scene);
 // Registers the builder under the scene name the lobby module loads.
 void RegisterLobbyScene(engine::SceneManager& scenes);
 
-// Builds the daily challenge's tile under the parent. The daily mode brings its own; until it
-// does, the lobby shows a plain tile that asks for the daily mode when pressed.
+// Builds the mode tile under the parent in place of the daily challenge's own tile (a test's
+// stand-in, or another mode's).
 using DailyTileBuilder = std::function<GameModsItem&(engine::Node& parent)>;
 void SetDailyTileBuilder(DailyTileBuilder builder);
 

@@ -113,5 +113,29 @@ TEST_F(LevelRunningTest, TheDailyPromotionAfterItsLevelLeadsIntoTheDailyModeOnce
     EXPECT_EQ(promoOpened, 1);
 }
 
+TEST_F(LevelRunningTest, TheGamesOwnWinPopupAndInvitationLeadIntoTheDailyMode) {
+    MainFlowParts::Get().OpenLevelComplete = gameParts.OpenLevelComplete;
+    MainFlowParts::Get().OpenDailyPromo = gameParts.OpenDailyPromo;
+    PlayLevel(11);
+    Level()->events.OnLevelFinished.Raise(50.0);
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<daily::DailyBonusPromoPopup>(); }));
+    Settle();
+    Tap(OpenPopup<daily::DailyBonusPromoPopup>()->tryItButton->GetNode());
+    ASSERT_TRUE(app.WaitUntil([this] { return dailyRuns == 1; }));
+    EXPECT_EQ(PopupManager::TopPopup(), nullptr);
+    EXPECT_EQ(Repository<GameDataRepository>().CurrentLevel(), 12);
+}
+
+TEST_F(LevelRunningTest, HomeOnTheGamesOwnWinPopupReturnsToTheLobby) {
+    MainFlowParts::Get().OpenLevelComplete = gameParts.OpenLevelComplete;
+    PlayLevel(4);
+    Level()->events.OnLevelFinished.Raise(50.0);
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<LevelCompletePopup>(); }));
+    Settle();
+    Tap(OpenPopup<LevelCompletePopup>()->homeButton->GetNode());
+    WaitForLobby();
+    EXPECT_EQ(Lobby()->_levelLabel->GetText(), "5 Level");
+}
+
 }  // namespace
 }  // namespace hm

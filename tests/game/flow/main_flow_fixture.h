@@ -18,6 +18,7 @@
 #include "content/content_fixture.h"
 #include "content/levels/built_in_resources.h"
 #include "content/levels/level_data.h"
+#include "daily/calendar/daily_bonus_promo_popup.h"
 #include "engine/assets/bundle.h"
 #include "engine/io/file_system.h"
 #include "engine/tween/tween_system.h"
@@ -35,6 +36,7 @@
 #include "game/lobby/lobby_layout.h"
 #include "game/lobby/lobby_module.h"
 #include "game/lobby/lobby_view.h"
+#include "game/results/win_popups.h"
 #include "look/kit.h"
 #include "look/popup_layer.h"
 #include "meta/meta_popups.h"
@@ -144,7 +146,8 @@ protected:
         std::vector<ViewSource> popups = MainFlowPopups(originals);
         RegisterMetaTemplates();
         for (auto build : {&BuildConnectionProblemPopup, &BuildCrossPromoPopup,
-                           &BuildOldSettingsPopup, &BuildDailyQuestPopup, &BuildShopPopup})
+                           &BuildOldSettingsPopup, &BuildDailyQuestPopup, &BuildShopPopup,
+                           &BuildLevelCompletePopup, &daily::BuildDailyBonusPromoPopup})
             popups.push_back({&build(originals), {}, {}});
         look::InstallPopupLayer(scene, std::move(popups));
         Pool::Init();
@@ -152,6 +155,7 @@ protected:
 
     void InstallParts() {
         MainFlowParts& parts = MainFlowParts::Get();
+        gameParts = parts;
         parts.MakeGameModule = [] { return std::make_shared<FakeGameModule>(); };
         parts.MakeGameContext = [this](std::shared_ptr<BaseModule> module,
                                        std::shared_ptr<LevelData> level) {
@@ -306,6 +310,7 @@ protected:
     std::optional<engine::Completion<DailyPromoChoice>> promo;
     int promoOpened = 0;
     int dailyRuns = 0;
+    MainFlowParts gameParts;  // the game's own, before the stand-ins took their place
 };
 
 }  // namespace hm

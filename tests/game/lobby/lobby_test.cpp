@@ -53,7 +53,7 @@ TEST_F(LobbyTest, FromLevelTwoTheDailyTileSitsInTheRightSlotAndPlays) {
     EXPECT_TRUE(TileShown());
 
     Settle();
-    Tap(*Tile().GetNode().Find("Column/Play"));
+    Tap(*Tile().GetNode().Find("Play"));
     EXPECT_TRUE(app.WaitUntil([this] { return dailyRuns == 1; }));
 }
 
