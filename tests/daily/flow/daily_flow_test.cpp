@@ -11,14 +11,18 @@
 #include "daily/daily_fixture.h"
 #include "daily/daily_popups.h"
 #include "daily/data/daily_config.h"
+#include "foundation/lifecycle/loading_screen.h"
 #include "foundation/records/game_data_repository.h"
 #include "foundation/records/storage.h"
 #include "game/level/game_module.h"
 #include "game/level/game_scene.h"
 #include "game/level/level_fixture.h"
 #include "game/results/win_popups.h"
+#include "look/popup_layer.h"
 #include "meta/meta_popups.h"
 #include "meta/settings/cross_promo_popup.h"
+#include "platform/platform_services.h"
+#include "support/platform/fake_device.h"
 #include "ui/views/view_manager.h"
 
 namespace hm::daily::testing {
@@ -29,8 +33,22 @@ using hm::testing::TestBoard;
 class DailyFlowTest : public DailyScreenTest {
 protected:
     DailyFlowTest() {
-        InstallPopups({BuildStageCompletePopup, BuildConnectionProblemPopup,
-                       BuildMonthCompletePopup, BuildDailyBonusPromoPopup});
+        // The game's own popup layer, with the loading overlay under the popups.
+        look::RegisterLookAssets();
+        engine::Scene& scene = runtime.Scenes().PersistentScene();
+        engine::Node& originals = scene.CreateRoot("Originals");
+        originals.SetActive(false);
+        std::vector<ViewSource> popups;
+        {
+            engine::SceneManager::BuildBatch batch(runtime.Scenes());
+            for (auto build : {BuildStageCompletePopup, BuildConnectionProblemPopup,
+                               BuildMonthCompletePopup, BuildDailyBonusPromoPopup})
+                popups.push_back({&build(originals), {}, {}});
+        }
+        look::InstallPopupLayer(scene, std::move(popups));
+        Pool::Init();
+        device = std::make_shared<platform::FakeDevice>();
+        platform::Current().device = device;
         RegisterDailyScene(runtime.Scenes());
         runtime.Scenes().Register(kGameSceneName,
                                   [](engine::Scene& scene) { BuildGameScene(scene, {}); });
@@ -134,6 +152,10 @@ protected:
         TapOn(popup->continueButton->GetNode());
     }
 
+    LoadingScreenClock& Overlay() const { return *TransitionManager::ClockScreen(); }
+    bool OverlayDown() const { return !Overlay().GetNode().ActiveSelf(); }
+
+    std::shared_ptr<platform::FakeDevice> device;
     std::shared_ptr<FlowManager> manager;
     TestBoard* board = nullptr;
     int mainFlowOpened = 0;
@@ -207,12 +229,40 @@ TEST_F(DailyFlowTest, AStageThatCannotBeHadOrPlayedEndsInTheConnectionPopup) {
     ASSERT_TRUE(app.WaitUntil([this] { return mainFlowOpened == 1; }));
 }
 
+TEST_F(DailyFlowTest, ContinueIntoAnOfflineGateLeavesTheConnectionPopupUncovered) {
+    WriteMonth();
+    WriteStage("d15s1");
+    StartFlow();
+    PlayFromCalendar();
+    WinStage();
+
+    SetRemote([](ConfigData& config) { config.IsPlayOffline = false; });
+    device->reachable = false;
+    Continue();  // the popup puts the overlay up before it answers
+    ASSERT_TRUE(app.WaitUntil(
+        [this] { return OpenPopup<ConnectionProblemPopup>() != nullptr && OverlayDown(); }));
+    app.Frames(30);
+    EXPECT_TRUE(OverlayDown());
+
+    // It takes taps: home hands back to the main flow.
+    TapOn(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
+    device->reachable = true;
+    board = nullptr;
+    TapOn(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
+    WriteStage("d15s2");
+    ASSERT_TRUE(app.WaitUntil([this] { return PlayingBoard(); }));
+    EXPECT_EQ(Flow()->LevelPath(), "d15s2");
+    ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
+}
+
 TEST_F(DailyFlowTest, TheBackKeyClosesACalendarPopupFirstAndThenLeaves) {
     WriteMonth();
     StartFlow();
     Flow()->Calendar()->InfoClicked.Raise();
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<DailyBonusPromoPopup>() != nullptr; }));
     EXPECT_EQ(analytics->Count("daily_tutor_shown"), 1);
+    ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::BackKeyBlocked(); }));
 
     app.Back();
     ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
