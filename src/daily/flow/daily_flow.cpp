@@ -32,6 +32,7 @@ DailyFlow::DailyFlow(FlowManager& manager, MainFlowOpener openMainFlow)
       _openMainFlow(std::move(openMainFlow)),
       _game(std::make_shared<GameModule>()),
       _daily(std::make_shared<DailyModule>()),
+      _bonus(std::make_shared<BonusStorageModule>()),
       _runner(TransitionManager::ClockScreen()) {}
 
 DailyFlow::~DailyFlow() = default;
@@ -103,6 +104,7 @@ engine::Task<> DailyFlow::RunDailyFlow() {
         HideOverlayLater();
         co_return;
     }
+    _storageEvents.Clear();
     _dailyContext = context;
     _dailyController = context->Controller();
     SubscribeCalendar(*_dailyController);
@@ -138,6 +140,8 @@ void DailyFlow::SubscribeCalendar(DailyController& controller) {
     });
     _calendarEvents += controller.CoinPanelClicked.Subscribe(
         [this] { Launch(OpenShopPopup(), "DailyFlow.OpenShopPopup"); });
+    _calendarEvents += controller.BonusStorageClicked.Subscribe(
+        [this] { Launch(OpenBonusStorage(), "DailyFlow.OpenBonusStorage"); });
 }
 
 DailyLevel DailyFlow::GetDailyLevel() const {
@@ -196,6 +200,18 @@ void DailyFlow::AppRootOnBackPressed() {
 
 bool DailyFlow::OnStageOrBonusGame() const {
     return dynamic_cast<GameContext*>(_runner.Current().get()) != nullptr;
+}
+
+engine::Task<> DailyFlow::OpenBonusStorage() {
+    auto context = std::make_shared<BonusStorageContext>(_bonus);
+    if (!co_await _runner.Run(context) || !context->Controller()) {
+        engine::Log::Error("The bonus storage screen could not be shown");
+        co_return;
+    }
+    _dailyController = nullptr;
+    _calendarEvents.Clear();
+    _storageEvents.Clear();
+    _storageEvents += context->Controller()->HomeClicked.Subscribe([this] { OpenMainFlow(); });
 }
 
 void DailyFlow::DisposeSoundManager() {

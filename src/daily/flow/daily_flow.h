@@ -14,6 +14,7 @@
 
 #include "content/levels/bundle_loader.h"
 #include "content/levels/json_loader.h"
+#include "daily/bonus/bonus_storage.h"
 #include "daily/calendar/daily_bonus_promo_popup.h"
 #include "daily/calendar/daily_controller.h"
 #include "daily/data/daily_repositories.h"
@@ -74,6 +75,8 @@ public:
     engine::Task<DailyBonusPromo::ResultType> OpenDailyBonusTutorialPopup();
     engine::Task<> OpenShopPopup();
     engine::Task<> OpenConnectionProblemPopupOnDaily();
+    // The bonus storage screen; its Home leads to the main flow, not back to the calendar.
+    engine::Task<> OpenBonusStorage();
     void AppRootOnBackPressed();
     void DisposeSoundManager();
     void SetMonthSelectedCurrentArgs(MonthSelectedEventArgs args) {
@@ -120,6 +123,7 @@ private:
     MainFlowOpener _openMainFlow;
     std::shared_ptr<GameModule> _game;
     std::shared_ptr<DailyModule> _daily;
+    std::shared_ptr<BonusStorageModule> _bonus;
     Runner _runner;
     JsonLoader _jsonLoader;
     std::shared_ptr<DailyContext> _dailyContext;
@@ -144,6 +148,7 @@ private:
     engine::Subscription _onDispose;
     engine::Subscriptions _calendarEvents;
     engine::Subscriptions _levelEvents;
+    engine::Subscriptions _storageEvents;
     // Last: the flow's own started operations end before anything they use.
     engine::TaskScope _tasks;
 };

@@ -50,6 +50,7 @@ protected:
         device = std::make_shared<platform::FakeDevice>();
         platform::Current().device = device;
         RegisterDailyScene(runtime.Scenes());
+        RegisterBonusStorageScene(runtime.Scenes());
         runtime.Scenes().Register(kGameSceneName,
                                   [](engine::Scene& scene) { BuildGameScene(scene, {}); });
         LevelServices services;
@@ -271,6 +272,25 @@ TEST_F(DailyFlowTest, TheBackKeyClosesACalendarPopupFirstAndThenLeaves) {
 
     app.Back();
     ASSERT_TRUE(app.WaitUntil([this] { return mainFlowOpened == 1; }));
+}
+
+TEST_F(DailyFlowTest, TheStorageScreensHomeAndTheBackKeyBothLeaveForTheMainFlow) {
+    WriteMonth();
+    StartFlow();
+    auto storage = [this] {
+        return dynamic_cast<BonusStorageContext*>(Flow()->ScreenRunner().Current().get());
+    };
+    Flow()->Calendar()->BonusStorageClicked.Raise();
+    ASSERT_TRUE(app.WaitUntil([&] { return storage() && storage()->Controller(); }));
+    EXPECT_EQ(Flow()->Calendar(), nullptr);
+    storage()->Controller()->HomeClicked.Raise();
+    EXPECT_EQ(mainFlowOpened, 1);
+
+    app.Frames(5);
+    ASSERT_FALSE(PopupManager::TopPopup());
+    ASSERT_FALSE(PopupManager::BackKeyBlocked());
+    app.Back();
+    ASSERT_TRUE(app.WaitUntil([this] { return mainFlowOpened == 2; }));
 }
 
 }  // namespace
