@@ -286,7 +286,7 @@ TEST_F(DailyFlowTest, TheStorageScreensHomeAndTheBackKeyBothLeaveForTheMainFlow)
     storage()->Controller()->HomeClicked.Raise();
     EXPECT_EQ(mainFlowOpened, 1);
 
-    app.Frames(5);
+    ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
     ASSERT_FALSE(PopupManager::TopPopup());
     ASSERT_FALSE(PopupManager::BackKeyBlocked());
     app.Back();
