@@ -1,0 +1,297 @@
+// The daily flow played on a set date: a day's stages through the real level screen, with the
+// board stood in for by one whose differences a test finds, and bundles in the real cache.
+
+#include "daily/flow/daily_flow.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "content/content_fixture.h"
+#include "daily/calendar/daily_bonus_promo_popup.h"
+#include "daily/daily_fixture.h"
+#include "daily/daily_popups.h"
+#include "daily/data/daily_config.h"
+#include "foundation/lifecycle/loading_screen.h"
+#include "foundation/records/game_data_repository.h"
+#include "foundation/records/storage.h"
+#include "game/level/game_module.h"
+#include "game/level/game_scene.h"
+#include "game/level/level_fixture.h"
+#include "game/results/win_popups.h"
+#include "look/popup_layer.h"
+#include "meta/meta_popups.h"
+#include "meta/settings/cross_promo_popup.h"
+#include "platform/platform_services.h"
+#include "support/platform/fake_device.h"
+#include "ui/views/view_manager.h"
+
+namespace hm::daily::testing {
+namespace {
+
+using hm::testing::TestBoard;
+
+class DailyFlowTest : public DailyScreenTest {
+protected:
+    DailyFlowTest() {
+        // The game's own popup layer, with the loading overlay under the popups.
+        look::RegisterLookAssets();
+        engine::Scene& scene = runtime.Scenes().PersistentScene();
+        engine::Node& originals = scene.CreateRoot("Originals");
+        originals.SetActive(false);
+        std::vector<ViewSource> popups;
+        {
+            engine::SceneManager::BuildBatch batch(runtime.Scenes());
+            for (auto build : {BuildStageCompletePopup, BuildConnectionProblemPopup,
+                               BuildMonthCompletePopup, BuildDailyBonusPromoPopup})
+                popups.push_back({&build(originals), {}, {}});
+        }
+        look::InstallPopupLayer(scene, std::move(popups));
+        Pool::Init();
+        device = std::make_shared<platform::FakeDevice>();
+        platform::Current().device = device;
+        RegisterDailyScene(runtime.Scenes());
+        RegisterBonusStorageScene(runtime.Scenes());
+        runtime.Scenes().Register(kGameSceneName,
+                                  [](engine::Scene& scene) { BuildGameScene(scene, {}); });
+        LevelServices services;
+        services.makeBoard = [this](ViewRoot&) {
+            auto made = std::make_unique<TestBoard>(3);
+            board = made.get();
+            return std::unique_ptr<ILevelBoard>(std::move(made));
+        };
+        LevelServices::Install(std::move(services));
+        SetRemote([](ConfigData& config) { config.DailyChallengeTutor = false; });
+        app.Frames(2);
+    }
+    ~DailyFlowTest() override {
+        if (manager) manager->StopAll();
+        app.Frames(2);
+        LevelServices::Install({});
+    }
+
+    // June 2026 with three stages on every day; ids "d{day}s{stage}".
+    void WriteMonth(int days = 30) {
+        std::string json =
+            R"({"bonus_level":{"bonus_level_id":202606,"bonus_level_logo":""},"challenges":[)";
+        for (int day = 1; day <= days; ++day) {
+            json += fmt::format(
+                R"({{"id":{0},"date":"2026-06-{0:02}","levels":[{{"challenge_level_1":"d{0}s1"}},{{"challenge_level_2":"d{0}s2"}},{{"challenge_level_3":"d{0}s3"}}]}}{1})",
+                day, day < days ? "," : "");
+        }
+        json += "]}";
+        WriteData(Config::LocalJsonFolder() + "/" + MonthFileName(2026, 6), json);
+    }
+    void WriteStage(const std::string& id, bool withPoints = true) {
+        std::string base = "assets/sprites/game/" + id;
+        std::vector<std::pair<std::string, std::string>> assets{{base + "u.jpg", "up"},
+                                                                {base + "d.jpg", "down"}};
+        if (withPoints) assets.emplace_back(base + ".json", R"({"points": [{"id": 1}]})");
+        engine::Bytes zip = MakeBundle(assets);
+        WriteData(StagePath(id), std::string(zip.begin(), zip.end()));
+    }
+    std::string StagePath(const std::string& id) const {
+        return Config::LocalLevelsFolder() + "/" + id + ".corvane3d";
+    }
+    void WriteData(const std::string& relative, const std::string& contents) {
+        std::filesystem::path path = app.DataFolder() / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << contents;
+    }
+    bool HasData(const std::string& relative) const {
+        return std::filesystem::exists(app.DataFolder() / relative);
+    }
+
+    void StartFlow() {
+        manager = FlowManager::Create();
+        RegisterDailyFlow(*manager, [this](FlowManager&) { ++mainFlowOpened; });
+        manager->Run<DailyFlow>();
+        ASSERT_TRUE(app.WaitUntil([this] { return Flow() && Flow()->Calendar(); }));
+        app.Frames(2);
+    }
+    DailyFlow* Flow() const { return manager ? manager->Cached<DailyFlow>().get() : nullptr; }
+    DailyDataRepository& Store() const { return *Storage::Find<DailyDataRepository>(); }
+    int CompletedToday() const { return Store().GetDailyLevel(2026, 6, 15).CompletedStages; }
+
+    template <typename T>
+    T* OpenPopup() const {
+        auto top = PopupManager::TopPopup();
+        auto* context = dynamic_cast<ViewManager::BaseContext*>(top.get());
+        return context ? dynamic_cast<T*>(context->View) : nullptr;
+    }
+    bool OnStage() const {
+        return dynamic_cast<GameContext*>(Flow()->ScreenRunner().Current().get()) != nullptr;
+    }
+    // The stage of the test's current board is the screen shown, and the flow follows it.
+    bool PlayingBoard() const {
+        auto* stage = dynamic_cast<GameContext*>(Flow()->ScreenRunner().Current().get());
+        return board && stage && stage->Controller() && stage->Controller()->Board() == board &&
+               !OpenPopup<StageCompletePopup>();
+    }
+    // Presses continue on the calendar and waits for the stage's board.
+    void PlayFromCalendar() {
+        board = nullptr;
+        Flow()->Calendar()->LevelClicked.Raise();
+        ASSERT_TRUE(app.WaitUntil([this] { return PlayingBoard(); }));
+        app.Frames(2);
+    }
+    void WinStage() {
+        int before = CompletedToday();
+        board->FindAll();
+        board->EndWinAnimation();
+        ASSERT_TRUE(app.WaitUntil([this, before] {
+            return (CompletedToday() > before || before == 3) &&
+                   OpenPopup<StageCompletePopup>() != nullptr;
+        }));
+        app.Frames(2);
+    }
+    void Continue() {
+        ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<StageCompletePopup>() != nullptr; }));
+        app.Frames(2);
+        auto* popup = OpenPopup<StageCompletePopup>();
+        ASSERT_TRUE(popup);
+        board = nullptr;
+        TapOn(popup->continueButton->GetNode());
+    }
+
+    LoadingScreenClock& Overlay() const { return *TransitionManager::ClockScreen(); }
+    bool OverlayDown() const { return !Overlay().GetNode().ActiveSelf(); }
+
+    std::shared_ptr<platform::FakeDevice> device;
+    std::shared_ptr<FlowManager> manager;
+    TestBoard* board = nullptr;
+    int mainFlowOpened = 0;
+};
+
+TEST_F(DailyFlowTest, ADaysThreeStagesPlayInTurnAndTheThirdReturnsToTheCalendar) {
+    WriteMonth();
+    for (int stage = 1; stage <= 3; ++stage) WriteStage(fmt::format("d15s{}", stage));
+    StartFlow();
+
+    PlayFromCalendar();
+    EXPECT_EQ(Flow()->LevelPath(), "d15s1");
+    for (int stage = 1; stage <= 3; ++stage) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(Flow()->LevelPath(), fmt::format("d15s{}", stage));
+        WinStage();
+        EXPECT_EQ(CompletedToday(), stage);
+        // A won stage's bundle leaves the cache at once.
+        EXPECT_FALSE(HasData(StagePath(fmt::format("d15s{}", stage))));
+        EXPECT_EQ(analytics->Count("DailyChallengeCompleted"), stage == 3 ? 1 : 0);
+        Continue();
+        if (stage < 3)
+            ASSERT_TRUE(app.WaitUntil([this, stage] {
+                return PlayingBoard() && Flow()->LevelPath() == fmt::format("d15s{}", stage + 1);
+            }));
+    }
+    ASSERT_TRUE(app.WaitUntil([this] { return !OnStage() && Flow()->Calendar(); }));
+    EXPECT_EQ(analytics->Count("DailyChallengeStarted"), 3);
+    EXPECT_EQ(analytics->Count("First_DailyChallenge_Opened"), 1);
+    EXPECT_EQ(analytics->Count("First_DailyChallenge_Completed"), 1);
+    EXPECT_EQ(mainFlowOpened, 0);
+
+    // A complete day, chosen again, plays its third stage again and keeps three.
+    WriteStage("d15s3");
+    ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
+    app.Frames(3);
+    // The calendar chose the first day still open; the player picks today again.
+    Store().SetDailyLevelSelected(DailyLevel(date::local_days{date::year{2026} / 6 / 15}, 0));
+    EXPECT_EQ(Store().DailyLevelSelected().Day, 15);
+    PlayFromCalendar();
+    EXPECT_EQ(Flow()->LevelPath(), "d15s3");
+    WinStage();
+    EXPECT_EQ(CompletedToday(), 3);
+    EXPECT_EQ(analytics->Count("DailyChallengeCompleted"), 2);
+    EXPECT_EQ(analytics->Count("First_DailyChallenge_Completed"), 1);
+}
+
+TEST_F(DailyFlowTest, AStageThatCannotBeHadOrPlayedEndsInTheConnectionPopup) {
+    WriteMonth();
+    WriteStage("d15s1", /*withPoints=*/false);
+    StartFlow();
+
+    Flow()->Calendar()->LevelClicked.Raise();
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
+    EXPECT_FALSE(OnStage());
+    // The broken bundle is dropped, so a retry fetches it anew.
+    EXPECT_FALSE(HasData(StagePath("d15s1")));
+    EXPECT_FALSE(Flow()->HasBundle());
+
+    // Try again with a good bundle now in place plays the stage.
+    WriteStage("d15s1");
+    board = nullptr;
+    TapOn(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
+    ASSERT_TRUE(app.WaitUntil([this] { return PlayingBoard(); }));
+
+    // No bundle at all (nothing cached, nothing served): the popup, and home leaves the mode.
+    WinStage();
+    Continue();
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
+    PopupManager::CloseLast();
+    ASSERT_TRUE(app.WaitUntil([this] { return mainFlowOpened == 1; }));
+}
+
+TEST_F(DailyFlowTest, ContinueIntoAnOfflineGateLeavesTheConnectionPopupUncovered) {
+    WriteMonth();
+    WriteStage("d15s1");
+    StartFlow();
+    PlayFromCalendar();
+    WinStage();
+
+    SetRemote([](ConfigData& config) { config.IsPlayOffline = false; });
+    device->reachable = false;
+    Continue();  // the popup puts the overlay up before it answers
+    ASSERT_TRUE(app.WaitUntil(
+        [this] { return OpenPopup<ConnectionProblemPopup>() != nullptr && OverlayDown(); }));
+    app.Frames(30);
+    EXPECT_TRUE(OverlayDown());
+
+    // It takes taps: home hands back to the main flow.
+    TapOn(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
+    device->reachable = true;
+    board = nullptr;
+    TapOn(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
+    WriteStage("d15s2");
+    ASSERT_TRUE(app.WaitUntil([this] { return PlayingBoard(); }));
+    EXPECT_EQ(Flow()->LevelPath(), "d15s2");
+    ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
+}
+
+TEST_F(DailyFlowTest, TheBackKeyClosesACalendarPopupFirstAndThenLeaves) {
+    WriteMonth();
+    StartFlow();
+    Flow()->Calendar()->InfoClicked.Raise();
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<DailyBonusPromoPopup>() != nullptr; }));
+    EXPECT_EQ(analytics->Count("daily_tutor_shown"), 1);
+    ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::BackKeyBlocked(); }));
+
+    app.Back();
+    ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
+    app.Frames(5);
+    EXPECT_EQ(mainFlowOpened, 0);  // that press closed the popup and nothing more
+
+    app.Back();
+    ASSERT_TRUE(app.WaitUntil([this] { return mainFlowOpened == 1; }));
+}
+
+TEST_F(DailyFlowTest, TheStorageScreensHomeAndTheBackKeyBothLeaveForTheMainFlow) {
+    WriteMonth();
+    StartFlow();
+    auto storage = [this] {
+        return dynamic_cast<BonusStorageContext*>(Flow()->ScreenRunner().Current().get());
+    };
+    Flow()->Calendar()->BonusStorageClicked.Raise();
+    ASSERT_TRUE(app.WaitUntil([&] { return storage() && storage()->Controller(); }));
+    EXPECT_EQ(Flow()->Calendar(), nullptr);
+    storage()->Controller()->HomeClicked.Raise();
+    EXPECT_EQ(mainFlowOpened, 1);
+
+    ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
+    ASSERT_FALSE(PopupManager::TopPopup());
+    ASSERT_FALSE(PopupManager::BackKeyBlocked());
+    app.Back();
+    ASSERT_TRUE(app.WaitUntil([this] { return mainFlowOpened == 2; }));
+}
+
+}  // namespace
+}  // namespace hm::daily::testing
