@@ -9,10 +9,13 @@
 #include "foundation/lifecycle/app_activity.h"
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/lifecycle/main_thread_helper.h"
+#include "look/popup_layer.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/desktop_remote_config.h"
 #include "platform/platform_services.h"
 #include "ui/layout/screen_utility.h"
+#include "ui/native/native_ui_manager.h"
 #include "ui/views/back_key.h"
 
 namespace hm {
@@ -48,6 +51,8 @@ void Application::InstallServices() {
     services.device = device;
     services.remoteConfig =
         std::make_shared<platform::DesktopRemoteConfig>(_options.settings, _options.dataFolder);
+    desktop::InstallDesktopPlatform();
+    look::RegisterLookAssets();
 }
 
 void Application::BeforeFirstScene() {
@@ -67,6 +72,7 @@ void Application::Start() {
     *rooted = _runtime->Scenes().SceneLoaded.Subscribe([rooted](engine::Scene&) {
         AppRoot::Init();
         ScreenUtility::Init();
+        NativeUIManager::Init();
         rooted->Unsubscribe();
     });
     engine::Completion<> loaded = _runtime->Scenes().LoadScene(std::string(PlaceholderSceneName));

@@ -21,7 +21,10 @@ ViewManager::Manager::Process Finally(std::function<void()> action) {
             if (action) action();
         }
     };
-    return std::make_shared<Guard>(Guard{std::move(action)});
+    // Made in place: a temporary Guard copied into the pointer would run the action at once.
+    auto guard = std::make_shared<Guard>();
+    guard->action = std::move(action);
+    return guard;
 }
 }  // namespace
 

@@ -95,6 +95,9 @@ void SdlRenderer::Draw(const DrawList& list) {
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(_renderer);
+    // Geometry without a texture blends by the draw mode: a dim or any see-through plain
+    // colour would otherwise cover what lies under it.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     if (list.vertices.empty()) return;
 
     float outputHeight = OutputSize().y;

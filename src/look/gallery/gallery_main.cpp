@@ -1,0 +1,147 @@
+// A development program that shows the kit in a real window, one page at a time: a sample popup
+// over a screen, every button role with the labels and badges, the loading overlay, and the
+// system's dialog and review prompt as the desktop draws them.
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/audio/audio_listener.h"
+#include "engine/host/sdl/sdl_host.h"
+#include "engine/physics/camera.h"
+#include "engine/runtime/runtime.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "look/kit.h"
+#include "look/popup_layer.h"
+#include "look/strings.h"
+#include "platform/desktop/desktop_platform.h"
+#include "ui/native/native_ui_manager.h"
+
+namespace {
+
+using namespace hm;
+using namespace hm::look;
+using engine::Node;
+
+// A screen of the game behind the popup: a header with the counters and a play button.
+void BuildScreen(Node& root) {
+    Backdrop(root, Surface::Paper);
+    Node& safe = SafeArea(root);
+    Node& header = Row(safe, "Header", 24);
+    header.Transform().Place({0.5f, 1}, {1000, 160}, {0, -24});
+    Badge(header, "Coins", "icon_coin", "1 250");
+    Spacer(header);
+    IconButton(header, "Shop", "icon_shop");
+    IconButton(header, "Settings", "icon_settings");
+    Node& bottom = Column(safe, "Bottom");
+    bottom.Transform().Place({0.5f, 0}, {720, 200}, {0, 160});
+    Button(bottom, "Play", {.label = "button_continue", .icon = "icon_play"});
+}
+
+void SamplePopup(Node& root) {
+    BuildScreen(root);
+    Node& dim = Backdrop(root, Surface::Teal);
+    dim.GetComponent<engine::Image>()->SetColor(CurrentTheme().palette.tealDark.WithAlpha(0.4f));
+    auto frame = PopupFrame(root, "Pause", {.title = "pause_title"});
+    Label(frame.content, "gallery_heading", TextStyle::Heading);
+    Label(frame.content, "gallery_body");
+    Node& counters = Row(frame.content, "Counters");
+    Badge(counters, "Hints", "icon_hint", "3");
+    Badge(counters, "Freezes", "icon_freeze", "2");
+    Button(frame.content, "MoreTime",
+           {.role = ButtonRole::Reward, .label = "button_more_time", .icon = "icon_video_ad"});
+    Button(frame.buttons, "Home", {.role = ButtonRole::Secondary, .label = "button_home"});
+    Button(frame.buttons, "Continue", {.label = "button_continue"});
+}
+
+void Buttons(Node& root) {
+    Backdrop(root, Surface::Paper);
+    Node& column = Column(SafeArea(root), "Column", 32);
+    auto* group = column.GetComponent<engine::VerticalLayoutGroup>();
+    group->SetPadding({64, 64, 64, 64});
+    Label(column, "pause_title", TextStyle::Title);
+    Label(column, "gallery_heading", TextStyle::Heading);
+    Label(column, "gallery_body", TextStyle::Body);
+    Label(column, "gallery_caption", TextStyle::Caption);
+    Value(column, "Number", "02:45", TextStyle::Number);
+    Button(column, "Main", {.label = "button_continue", .icon = "icon_play"});
+    Button(column, "Secondary",
+           {.role = ButtonRole::Secondary, .label = "button_home", .icon = "icon_home"});
+    Button(column, "Reward",
+           {.role = ButtonRole::Reward, .label = "button_more_time", .icon = "icon_video_ad"});
+    Button(column, "Disabled",
+           {.role = ButtonRole::Disabled, .label = "button_unavailable", .icon = "icon_lock"});
+    Node& icons = Row(column, "Icons");
+    for (auto icon : {"icon_pause", "icon_hint", "icon_freeze", "icon_close", "icon_restart"})
+        IconButton(icons, icon, icon);
+    Node& badges = Row(column, "Badges");
+    Badge(badges, "Coins", "icon_coin", "1 250");
+    Badge(badges, "Stars", "icon_star", "12");
+}
+
+void Loading(Node& root) {
+    BuildScreen(root);
+    Node& overlay = BuildLoadingScreen(root);
+    overlay.GetComponent<engine::CanvasGroup>()->SetAlpha(1);
+}
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "harrowmere-gallery: %s\n", line.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"The look of Harrowmere, page by page.", "harrowmere-gallery"};
+    std::string size, page = "popup";
+    cli.add_option("--size", size, "Window size, as WIDTHxHEIGHT");
+    cli.add_option("--page", page, "popup, buttons, loading, dialog or review");
+    CLI11_PARSE(cli, argc, argv);
+    std::optional<engine::WindowSize> window;
+    if (!size.empty()) {
+        std::smatch match;
+        static const std::regex kSize(R"((\d{2,5})x(\d{2,5}))");
+        if (!std::regex_match(size, match, kSize)) return Fail("--size wants WIDTHxHEIGHT");
+        window = engine::WindowSize{std::stoi(match[1]), std::stoi(match[2])};
+    }
+    auto host = engine::SdlHost::Create({.title = "Harrowmere gallery", .size = window});
+    if (!host) return Fail(host.ErrorText());
+    engine::Runtime runtime(**host, {});
+    runtime.AddSystem<engine::CameraSystem>();
+    runtime.AddSystem<engine::UISystem>(runtime);
+    runtime.AddSystem<engine::EventSystem>(runtime);
+    engine::TweenSystem::Install(runtime);
+    engine::AudioListener::Install(runtime);
+    desktop::InstallDesktopPlatform();
+    NativeUIManager::Init();
+
+    runtime.Scenes().Register("Gallery", [page](engine::Scene& scene) {
+        engine::SceneManager::BuildBatch batch(scene.Manager());
+        Node& root = CanvasRoot(scene, "Canvas");
+        if (page == "buttons") {
+            Buttons(root);
+        } else if (page == "loading") {
+            Loading(root);
+        } else if (page == "dialog" || page == "review") {
+            BuildScreen(root);
+        } else {
+            SamplePopup(root);
+        }
+    });
+    (void)runtime.Scenes().LoadScene("Gallery");
+    engine::TaskScope tasks;
+    if (page == "dialog") {
+        NativeUIManager::ShowDialog(Strings::Get("error_NoAd"),
+                                    Strings::Get("error_AdNotAvailable"));
+    } else if (page == "review") {
+        tasks.Start(NativeUIManager::ShowRate());
+    }
+    return runtime.Run();
+}

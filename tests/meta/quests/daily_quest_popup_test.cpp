@@ -1,0 +1,102 @@
+#include "meta/quests/daily_quest_popup.h"
+
+#include <gtest/gtest.h>
+
+#include "meta/popup_fixture.h"
+#include "meta/quests/daily_quest_handler.h"
+
+namespace hm {
+namespace {
+
+using meta_testing::At;
+using meta_testing::PopupTest;
+using namespace std::chrono_literals;
+
+class DailyQuestPopupTest : public PopupTest {
+protected:
+    DailyQuestPopupTest() : PopupTest(At(date::year{2024} / 3 / 14, 23h + 59min + 30s)) {}
+
+    void Open(std::shared_ptr<DailyQuestConfigProvider> provider) {
+        auto handle = PopupManager::OpenWithResult<DailyQuestPopup, DailyQuestPopupData,
+                                                   DailyQuestPopupResult>(
+            {quests, game, Wallet(*game), std::move(provider)});
+        answer.reset();
+        Start([](auto handle, std::optional<DailyQuestPopupResult>& answer) -> engine::Task<> {
+            answer = co_await handle->WaitForResult();
+        }(handle, answer));
+        app.Frames(3);
+    }
+    std::string Row(const std::string& quest, const std::string& part) {
+        auto* popup = Shown("DailyQuestPopup")->GetComponent<DailyQuestPopup>();
+        DailyQuestPanel* panel = popup->Panel(quest);
+        if (!panel) return "<no row>";
+        engine::Node* node = panel->GetNode().Find(part);
+        if (!node || !node->ActiveInHierarchy()) return "<hidden>";
+        auto* text = node->GetComponentInChildren<engine::Text>();
+        return text ? text->GetText() : "<shown>";
+    }
+    std::optional<DailyQuestPopupResult> answer;
+};
+
+TEST_F(DailyQuestPopupTest, ClaimPaysOnceAndMidnightStartsTheDayAgain) {
+    fake.downloadedConfig.reset();
+    auto provider = std::make_shared<DailyQuestConfigProvider>();
+    Await(provider->Init());
+    DailyQuestHandler handler(provider, DailyQuestAsset::DailyQuestAssetItems(), *quests);
+    for (int i = 0; i < 3; ++i)
+        handler.UpdateProgress(DailyQuestType::MainLevelCompletion, 0,
+                               DailyQuestAchievementType::None);
+    handler.UpdateProgress(DailyQuestType::ItemFinding, 0, DailyQuestAchievementType::None);
+
+    Open(provider);
+    EXPECT_EQ(TextOf("Countdown"), "0h 0min");
+    EXPECT_EQ(Row("find_differences", "Progress"), "1/20");
+    EXPECT_EQ(Row("find_differences", "Title"), "<quest_find_differences>");
+    EXPECT_EQ(Row("win_levels", "Progress"), "3/3");
+    EXPECT_EQ(Row("win_levels", "Play"), "<hidden>");
+    EXPECT_EQ(Row("save_progress", "Progress"), "0/1");  // offered once to a player without saves
+
+    auto* popup = Shown("DailyQuestPopup")->GetComponent<DailyQuestPopup>();
+    app.TapAt(
+        popup->Panel("win_levels")->GetNode().Find("Claim")->Transform().WorldRect().Center());
+    app.Frames(2);
+    EXPECT_EQ(Stored().coinCount, 10);
+    EXPECT_EQ(Row("win_levels", "Claim"), "<hidden>");
+    EXPECT_EQ(Row("win_levels", "Done"), "<shown>");
+    EXPECT_EQ(Row("win_levels", "Reward"), "<hidden>");
+    auto claim = std::find(fake.events.begin(), fake.events.end(), "win_levels");
+    ASSERT_NE(claim, fake.events.end());
+    EXPECT_EQ(fake.parameters[claim - fake.events.begin()],
+              (EventParameters{{"RepetitionCount", std::int64_t{3}},
+                               {"AchievementValue", std::int64_t{0}},
+                               {"RewardValue", std::int64_t{10}}}));
+
+    app.Wait(31s);  // past local midnight with the popup open
+    EXPECT_EQ(Row("find_differences", "Progress"), "0/20");
+    EXPECT_EQ(Row("win_levels", "Progress"), "0/3");
+    EXPECT_EQ(Row("good_day", "Claim"), "<quest_claim>");
+    EXPECT_EQ(TextOf("Countdown"), "23h 59min");
+    EXPECT_EQ(Stored().coinCount, 10);
+}
+
+TEST_F(DailyQuestPopupTest, PlayTakesThePlayerWhereTheQuestIsDone) {
+    auto provider = std::make_shared<DailyQuestConfigProvider>();
+    Await(provider->Init());
+    Open(provider);
+    auto* popup = Shown("DailyQuestPopup")->GetComponent<DailyQuestPopup>();
+    app.TapAt(
+        popup->Panel("watch_video")->GetNode().Find("Play")->Transform().WorldRect().Center());
+    app.Wait(5.5s);
+    EXPECT_EQ(Row("watch_video", "Claim"), "<quest_claim>");
+    EXPECT_TRUE(IsOpen("DailyQuestPopup"));
+
+    app.TapAt(
+        popup->Panel("win_daily_stages")->GetNode().Find("Play")->Transform().WorldRect().Center());
+    ASSERT_TRUE(app.WaitUntil([&] { return answer.has_value(); }));
+    EXPECT_EQ(*answer, DailyQuestPopupResult::DailyFlow);
+    EXPECT_TRUE(fake.Sent("daily_quests_play_daily"));
+    EXPECT_TRUE(game->IsDailyQuestSaveProgressUsed());
+}
+
+}  // namespace
+}  // namespace hm
