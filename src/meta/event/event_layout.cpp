@@ -44,6 +44,10 @@ engine::Node& BuildStepButton(engine::Node& parent) {
     number.Transform().Stretch();
     button.text = &look::Value(number, "Text", "1", look::TextStyle::Heading);
     button.text->GetNode().Transform().Stretch();
+    engine::Node& lock = node.AddChild("Lock");
+    lock.Transform().Stretch();
+    look::Icon(lock, "icon_lock", 90).GetNode().Transform().Place({0.5f, 0.5f}, {90, 90});
+    button.lockIcon = &lock;
     engine::Node& stars = node.AddChild("StarsHolder");
     stars.Transform().Place({0.5f, 0.f}, {kStepSize, 70}, {0, -20});
     button.starController = &Stars(stars, "Stars", 60);

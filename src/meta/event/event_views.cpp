@@ -71,6 +71,7 @@ void StepButton::ActivityChanged(bool active) {
 
 void StepButton::LockChanged(bool locked) {
     if (text) text->GetNode().SetActive(!locked);
+    if (lockIcon) lockIcon->SetActive(locked);
     if (_image) _image->SetArt(locked ? lockedSprite : unlockedSprite);
 }
 

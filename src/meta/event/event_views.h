@@ -48,6 +48,8 @@ public:
     engine::Ref<StarController> starController;
     engine::Ref<engine::Text> text;
     engine::Ref<engine::Node> flare;
+    // Shown on a locked step, so that a lock is not told by its colour alone.
+    engine::Ref<engine::Node> lockIcon;
     bool isActive = false;
     bool isLocked = true;
 

@@ -49,9 +49,8 @@ engine::Node& BuildAdvertisingPreferencesPopup(engine::Node& parent) {
     look::Icon(frame.content, "icon_video_ad", 200);
     look::Label(frame.content, "consent_ads_text");
     popup._toggle = &AllowSwitch(frame.content);
-    popup._backButton =
-        &look::Button(frame.buttons, "Back",
-                      {.role = ButtonRole::Secondary, .label = "button_back", .icon = "icon_back"});
+    popup._backButton = &look::Button(frame.buttons, "Back",
+                                      {.role = ButtonRole::Secondary, .label = "button_back"});
     popup._saveButton =
         &look::Button(frame.buttons, "Save", {.label = "button_save", .icon = "icon_check"});
     return frame.root;
