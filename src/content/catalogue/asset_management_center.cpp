@@ -157,13 +157,12 @@ void AssetManagementCenter::UnloadAsset(engine::Node* asset, AssetReference refe
                                         bool unloadHandle) {
     // The reference may never have been resolved: resolve it first, not awaited.
     engine::Ref<engine::Node> copy = asset;
-    engine::Runtime::Get().State<engine::TaskScope>().Start(
-        [](engine::Ref<engine::Node> copy, AssetReference reference,
-           bool unloadHandle) -> engine::Task<> {
-            Location location =
-                co_await ResourceLocationManager::GetResourceLocationAsync(std::move(reference));
-            UnloadAsset(copy.Get(), location, unloadHandle);
-        }(copy, std::move(reference), unloadHandle));
+    Get().pending.Start([](engine::Ref<engine::Node> copy, AssetReference reference,
+                           bool unloadHandle) -> engine::Task<> {
+        Location location =
+            co_await ResourceLocationManager::GetResourceLocationAsync(std::move(reference));
+        UnloadAsset(copy.Get(), location, unloadHandle);
+    }(copy, std::move(reference), unloadHandle));
 }
 
 void AssetManagementCenter::UnloadAsset(const Location& location) {

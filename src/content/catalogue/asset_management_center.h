@@ -117,6 +117,8 @@ private:
         std::map<std::string, std::shared_ptr<platform::IAssetHandle>> loadedHandles;
         std::map<std::string, std::shared_ptr<platform::IAssetHandle>> loadedDataAssetHandles;
         std::set<std::string> restrictedUnloadLocationPrimaryKeys;
+        // Releases that wait for a reference to be resolved first.
+        engine::TaskScope pending;
     };
     static State& Get();
     static platform::ICatalogueSystem& System();
