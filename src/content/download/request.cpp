@@ -6,8 +6,8 @@
 
 namespace hm {
 
-Request::Request(std::string url, std::chrono::milliseconds stallTimeout)
-    : _url(std::move(url)), _stallTimeout(stallTimeout) {}
+Request::Request(std::string url, std::chrono::milliseconds stallTimeout, Options options)
+    : _url(std::move(url)), _stallTimeout(stallTimeout), _options(std::move(options)) {}
 
 LoadResult Request::ResultOf(const engine::HttpResponse& response) {
     switch (response.failure) {
@@ -28,15 +28,27 @@ LoadResult Request::ResultOf(const engine::HttpResponse& response) {
 }
 
 engine::Task<LoadedBytes> Request::Execute(engine::CancellationToken token) {
-    if (!platform::InternetReachable()) co_return LoadedBytes{LoadResult::ConnectionLost, {}};
-    if (token.IsCancellationRequested()) co_return LoadedBytes{LoadResult::Canceled, {}};
+    if (_options.testReachability && !platform::InternetReachable()) {
+        co_return LoadedBytes{LoadResult::ConnectionLost, {}};
+    }
+    auto report = [this](RequestReport what, std::string_view failure = {}) {
+        if (_options.report) _options.report(what, _url, failure);
+    };
+    if (token.IsCancellationRequested()) {
+        report(RequestReport::CancelToken);
+        co_return LoadedBytes{LoadResult::Canceled, {}};
+    }
+    _token = token;
     engine::HttpRequest request{
         .url = _url, .stallTimeout = _stallTimeout, .caFile = platform::Current().settings.caFile};
     engine::HttpResponse response;
     try {
         response = co_await engine::Fetch(
             std::move(request),
-            [this](const engine::HttpProgress& progress) {
+            // The token is reached through the request: captured here, it would hold the
+            // transfer that holds this callback.
+            [this, &report](const engine::HttpProgress& progress) {
+                if (_token.IsCancellationRequested()) report(RequestReport::CancelInProgress);
                 if (progress.total && *progress.total > 0) {
                     ProgressChanged.Raise(static_cast<float>(progress.received) /
                                           static_cast<float>(*progress.total));
@@ -44,11 +56,19 @@ engine::Task<LoadedBytes> Request::Execute(engine::CancellationToken token) {
             },
             token);
     } catch (const engine::Canceled&) {
+        report(RequestReport::CancelToken);
         co_return LoadedBytes{LoadResult::Canceled, {}};
     }
     LoadResult result = ResultOf(response);
     if (result == LoadResult::Success) co_return LoadedBytes{result, std::move(response.body)};
-    if (result != LoadResult::Canceled) {
+    if (response.failure == engine::HttpFailure::TimedOut) {
+        report(RequestReport::EndTimeOut);
+    } else if (result == LoadResult::Canceled) {
+        report(RequestReport::Cancel);
+    } else {
+        report(RequestReport::Error, download_core::FailureName(response));
+    }
+    if (result != LoadResult::Canceled && _options.logFailures) {
         engine::Log::Error(
             "[Remote data loader] {}: {}", _url,
             response.failure == engine::HttpFailure::None

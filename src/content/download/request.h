@@ -1,8 +1,11 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "content/download/download_core.h"
 #include "content/download/load_result.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/event.h"
@@ -13,10 +16,20 @@ namespace hm {
 
 // One GET of a content object into memory, with progress and cancellation. A request that
 // receives nothing for the stall time is abandoned: a slow but steady download is never cut.
-// Nothing is sent while the platform reports the internet unreachable.
+// Unless told otherwise, nothing is sent while the platform reports the internet unreachable.
+// How a downloader wants its requests made.
+struct RequestOptions {
+    bool testReachability = true;
+    bool logFailures = true;
+    // Told of a request's troubles; may be empty.
+    std::function<void(RequestReport, const std::string& url, std::string_view failure)> report;
+};
+
 class Request {
 public:
-    Request(std::string url, std::chrono::milliseconds stallTimeout);
+    using Options = RequestOptions;
+
+    Request(std::string url, std::chrono::milliseconds stallTimeout, Options options = {});
 
     const std::string& Url() const { return _url; }
     // From 0 to 1, on the main thread; only when the answer tells its length.
@@ -31,6 +44,8 @@ public:
 private:
     std::string _url;
     std::chrono::milliseconds _stallTimeout;
+    Options _options;
+    engine::CancellationToken _token;
 };
 
 }  // namespace hm

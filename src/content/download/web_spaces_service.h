@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "content/download/download_core.h"
 #include "content/download/load_result.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/semaphore.h"
@@ -25,7 +26,7 @@ class WebSpacesService {
 public:
     static constexpr int RetryCount = 3;
     // A bundle is only fetched with more room than this on the cache volume.
-    static constexpr std::uint64_t RequiredFreeSpace = 104'857'600;
+    static constexpr std::uint64_t RequiredFreeSpace = download_core::RequiredFreeSpace;
     static constexpr std::chrono::milliseconds DefaultStallTimeout{7000};
     static constexpr std::string_view ContentFolder = "Glimmora/BundlesAndroid/";
 
@@ -70,9 +71,8 @@ public:
     static void SetStallTimeout(std::chrono::milliseconds stall);
 
 private:
-    static engine::Task<LoadResult> TransferOnce(std::string url, std::filesystem::path filePath,
-                                                 ProgressCallback progress,
-                                                 engine::CancellationToken token);
+    // This service's settings of the download core.
+    static DownloadProfile Profile();
 
     engine::CancellationSource _cancellation;
 };

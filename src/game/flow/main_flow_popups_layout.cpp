@@ -46,7 +46,7 @@ constexpr float kPageWidth = 780, kPageHeight = 460;
 
 Node& BuildWelcomePopup(Node& parent) {
     engine::SceneManager::BuildBatch batch(engine::Runtime::Get().Scenes());
-    auto frame = PopupFrame(parent, "WelcomePopup", {.title = "welcome_title"});
+    auto frame = PopupFrame(parent, "WelcomePopup", {.title = "welcome_popup_title"});
     auto& popup = frame.root.AddComponent<WelcomePopup>();
     popup.ButtonClose = frame.close;
 

@@ -1,0 +1,142 @@
+#include "content/download/simple_downloader.h"
+
+#include <any>
+#include <typeindex>
+
+#include "ads_analytics/analytics/analytics.h"
+#include "content/download/content_names.h"
+#include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
+#include "foundation/lifecycle/main_thread_helper.h"
+#include "foundation/util/spot_service.h"
+#include "platform/settings.h"
+
+namespace hm::SimpleDownloader {
+namespace {
+
+struct DownloadState {
+    engine::AsyncSemaphore slot{1};
+    std::chrono::milliseconds stall = WebSpacesService::TimeoutConnection;
+};
+
+DownloadState& State() {
+    return engine::Runtime::Get().State<DownloadState>();
+}
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+std::string_view SpotOf(RequestReport report) {
+    switch (report) {
+        case RequestReport::CancelInProgress:
+            return SpotNames::SimpleDownloader::CancelTokenInProgress;
+        case RequestReport::CancelToken:
+            return SpotNames::SimpleDownloader::CancelToken;
+        case RequestReport::EndTimeOut:
+            return SpotNames::SimpleDownloader::EndTimeOut;
+        case RequestReport::Cancel:
+            return SpotNames::SimpleDownloader::Cancel;
+        case RequestReport::Error:
+            return SpotNames::SimpleDownloader::Error;
+    }
+    return SpotNames::SimpleDownloader::Error;
+}
+
+// The request's troubles go to the bus (with the request's type and address) and, for an
+// error, to analytics under the failure's name.
+void Report(RequestReport report, const std::string& url, std::string_view failure) {
+    SpotParameters parameters{std::type_index(typeid(WebSpacesService)), url};
+    if (report == RequestReport::Error) parameters.emplace_back(std::string(failure));
+    SpotService::Invoke(std::string(SpotOf(report)), parameters);
+    if (report == RequestReport::Error) {
+        Analytics::SendCustomEvent("ContentLoadError",
+                                   EventParams{{"error", EventValue(std::string(failure))}});
+    }
+}
+
+}  // namespace
+
+WebSpacesService::WebSpacesService(WebServiceConfig config,
+                                   std::shared_ptr<NetworkReachabilityService> reachability)
+    : _config(std::move(config)), _reachability(std::move(reachability)) {}
+
+std::optional<std::string> WebSpacesService::GetPath(std::string_view name) const {
+    const std::string& host = _config.HostEndpoint;
+    if (host.empty() || !platform::IsAcceptedAddress(host) || !IsSafeObjectKey(name)) {
+        return std::nullopt;
+    }
+    std::string url = host;
+    if (url.back() != '/') url += '/';
+    for (unsigned char c : name) {
+        if (IsUnreserved(c) || c == '/') {
+            url += static_cast<char>(c);
+        } else {
+            url += fmt::format("%{:02X}", c);
+        }
+    }
+    return url;
+}
+
+std::string WebSpacesService::GetContentPath(std::string_view name) {
+    return std::string(ContentFolder) + std::string(name);
+}
+
+engine::AsyncSemaphore& WebSpacesService::DownloadSlot() {
+    return State().slot;
+}
+
+void WebSpacesService::SetStallTimeout(std::chrono::milliseconds stall) {
+    State().stall = stall;
+}
+
+engine::CancellationToken WebSpacesService::QuitToken() {
+    return MainThreadHelper::DisposeToken();
+}
+
+DownloadProfile WebSpacesService::Profile() const {
+    return {.stallTimeout = State().stall,
+            .testReachability = false,
+            .retryCount = _config.RetryCount,
+            .logFailures = false,
+            .slot = &DownloadSlot,
+            .report = &Report};
+}
+
+engine::Task<LoadedBytes> WebSpacesService::Load(
+    std::string url, ProgressCallback progressChanged,
+    engine::CancellationToken cancellationToken) const {
+    return download_core::Load(Profile(), std::move(url), std::move(progressChanged),
+                               std::move(cancellationToken));
+}
+
+engine::Task<LoadedBytes> WebSpacesService::DownloadBytes(std::string name,
+                                                          ProgressCallback progressChanged,
+                                                          engine::CancellationToken token) {
+    std::optional<std::string> url = GetPath(name);
+    if (!url) {
+        engine::Log::Warning("[Remote data loader] Refused the content name {:?}", name);
+        co_return LoadedBytes{LoadResult::ContentIssue, {}};
+    }
+    if (!token.CanBeCanceled()) token = QuitToken();
+    co_return co_await download_core::DownloadBytes(Profile(), std::move(*url),
+                                                    std::move(progressChanged), token);
+}
+
+engine::Task<LoadResult> WebSpacesService::TransferBundle(
+    std::string name, std::filesystem::path filePath, ProgressCallback onWriteObjectProgressEvent,
+    engine::CancellationToken cancellationToken) {
+    std::optional<std::string> url = GetPath(name);
+    if (!url) {
+        engine::Log::Warning("[Remote data loader] Refused the content name {:?}", name);
+        co_return LoadResult::ContentIssue;
+    }
+    engine::CancellationSource joined =
+        engine::CancellationSource::Linked(cancellationToken, QuitToken());
+    co_return co_await download_core::Transfer(Profile(), std::move(*url), std::move(filePath),
+                                               std::move(onWriteObjectProgressEvent),
+                                               joined.Token());
+}
+
+}  // namespace hm::SimpleDownloader

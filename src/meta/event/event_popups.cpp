@@ -1,0 +1,96 @@
+#include "meta/event/event_popups.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "look/strings.h"
+
+namespace hm {
+
+// ---- level finished ----
+
+void EventLevelFinishedPopupConfigurator::Awake() {
+    _labels = {firstLabel, secondLabel, thirdLabel};
+}
+
+std::string EventLevelFinishedPopupConfigurator::LevelText(const LevelFinishedData& data) {
+    return look::Strings::Get("texts_level") + " " + std::to_string(data.Step + 1);
+}
+
+engine::Color EventLevelFinishedPopupConfigurator::CupColor(int index) {
+    switch (index) {
+        case 0:
+            return engine::Color::Hex(0xC98A4B);
+        case 1:
+            return engine::Color::Hex(0xC9CED6);
+        default:
+            return engine::Color::Hex(0xE8B64C);
+    }
+}
+
+void EventLevelFinishedPopupConfigurator::Show(const LevelFinishedData& data) {
+    // A stored count outside the step's three shows the nearest one rather than nothing.
+    int index = std::clamp(data.Level, 0, 2);
+    if (levelText) levelText->SetText(LevelText(data));
+    if (labelText) labelText->SetText(look::Strings::Get(_labels[static_cast<std::size_t>(index)]));
+    if (starsImage) starsImage->SetStars(index + 1);
+    if (cupImage) cupImage->SetColor(CupColor(index));
+}
+
+void EventLevelFinishedPopup::OnCreate() {
+    if (closeButton) {
+        Listen(closeButton->Click.Subscribe([this] {
+            SetResult(EventLevelFinishedResult::Close);
+            Close();
+        }));
+    }
+    if (continueButton) {
+        Listen(continueButton->Click.Subscribe([this] {
+            SetResult(EventLevelFinishedResult::Continue);
+            Close();
+        }));
+    }
+}
+
+void EventLevelFinishedPopup::OnDataSetted(LevelFinishedData data) {
+    if (_configurator) _configurator->Show(data);
+}
+
+// ---- reward ----
+
+std::string EventRewardPopup::RewardText(const EventRewardData& data) {
+    if (data.RewardReceived) return {};
+    std::string type;
+    switch (data.RewardType) {
+        case EventRewardType::Hint:
+            type = "HINT";
+            break;
+        case EventRewardType::Freeze:
+            type = "FREEZE";
+            break;
+        case EventRewardType::None:
+            break;
+    }
+    return fmt::format("+ {} {}S", data.RewardCount, type);
+}
+
+void EventRewardPopup::OnCreate() {
+    if (home) {
+        Listen(home->Click.Subscribe([this] {
+            SetResult(EventRewardPopupResult::Home);
+            Close();
+        }));
+    }
+    if (get) {
+        Listen(get->Click.Subscribe([this] {
+            SetResult(EventRewardPopupResult::Get);
+            Close();
+        }));
+    }
+}
+
+void EventRewardPopup::OnDataSetted(EventRewardData data) {
+    if (rewardLabel) rewardLabel->SetText(RewardText(data));
+}
+
+}  // namespace hm
