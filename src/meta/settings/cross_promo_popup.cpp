@@ -3,7 +3,8 @@
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
-#include "game/economy/meta_services.h"
+#include "meta/meta_popup_support.h"
+#include "platform/url_opener.h"
 
 namespace hm {
 
@@ -31,7 +32,7 @@ void CrossPromoItemView::Awake() {
     if (_buttonGet)
         Listen(_buttonGet->Click.Subscribe([this] {
             PlayClick();
-            OpenLink(_url);
+            platform::UrlOpener::Open(_url);
         }));
 }
 
