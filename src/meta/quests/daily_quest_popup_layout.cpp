@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/slider.h"
@@ -16,8 +18,8 @@ using namespace look;
 using engine::Node;
 
 namespace {
-constexpr float kRowHeight = 150;
-constexpr float kListHeight = 1160;  // a little over seven rows: the eighth shows there are more
+constexpr float kRowHeight = 168;
+constexpr float kListHeight = 1100;  // six rows and a little: the cut one shows there are more
 
 engine::LayoutElement& Fixed(Node& node, engine::Vec2 size) {
     auto* element = node.GetComponent<engine::LayoutElement>();
@@ -57,7 +59,7 @@ engine::Slider& ProgressStrip(Node& parent) {
 }  // namespace
 
 engine::Node& BuildDailyQuestPopup(engine::Node& parent) {
-    auto frame = PopupFrame(parent, "DailyQuestPopup", {.title = "quests_title", .width = 1000});
+    auto frame = PopupFrame(parent, "DailyQuestPopup", {.title = "quests_title", .width = 1040});
     auto& popup = frame.root.AddComponent<DailyQuestPopup>();
     popup.ButtonClose = frame.close;
     frame.buttons.SetActive(false);
@@ -93,50 +95,58 @@ engine::Node& BuildDailyQuestPopup(engine::Node& parent) {
 engine::Node& BuildDailyQuestPanel(engine::Node& parent) {
     Node& row = Panel(parent, "QuestRow");
     Fixed(row, {0, kRowHeight});
-    row.Transform().SetSize({960, kRowHeight});
+    row.Transform().SetSize({900, kRowHeight});
     Node& body = Row(row, "Body", CurrentTheme().spacing.s);
-    body.GetComponent<engine::HorizontalLayoutGroup>()->SetPadding({28, 28, 16, 30});
+    body.GetComponent<engine::HorizontalLayoutGroup>()->SetPadding({20, 20, 12, 28});
     auto& panel = body.AddComponent<DailyQuestPanel>();
 
     // The count to reach on the quest's mark.
-    Node& mark = Spacer(body, 100);
+    Node& mark = Spacer(body, 96);
     mark.SetName("Icon");
-    ArtImage& symbol = Icon(mark, "icon_quest", 100);
-    symbol.GetNode().Transform().Place({0.5f, 0.5f}, {100, 100});
+    ArtImage& symbol = Icon(mark, "icon_quest", 84);
+    symbol.GetNode().Transform().Place({0.5f, 0.5f}, {84, 84}, {0, 10});
     panel.iconText = &Value(mark, "Count", "", TextStyle::Caption);
-    panel.iconText->GetNode().Transform().Place({1, 0}, {70, 50}, {6, -6}, {1, 0});
+    panel.iconText->GetNode().Transform().Place({0.5f, 0}, {96, 40}, {0, -12}, {0.5f, 0});
+    panel.iconText->SetFontSize(30);
 
     Node& words = Column(body, "Words", CurrentTheme().spacing.xs);
-    Fixed(words, {300, 0}).SetFlexibleWidth(1);
+    Fixed(words, {330, 0}).SetFlexibleWidth(1);
     words.GetComponent<engine::VerticalLayoutGroup>()->SetChildAlignment(
         engine::TextAnchor::MiddleLeft);
+    // Room for two lines: the longer titles wrap.
     panel.titleText = &Value(words, "Title", "", TextStyle::Caption);
     panel.titleText->SetAlignment(engine::TextAnchor::MiddleLeft);
+    panel.titleText->SetWordWrap(true);
+    panel.titleText->SetFontSize(34);
+    Fixed(panel.titleText->GetNode(), {0, 88});
     Node& progress = Row(words, "Progress", CurrentTheme().spacing.s);
     panel.progressPanel = &progress;
     panel.progressSlider = &ProgressStrip(progress);
     panel.progressText = &Value(progress, "Text", "", TextStyle::Caption);
+    panel.progressText->SetFontSize(30);
 
-    Node& reward = Row(body, "Reward", CurrentTheme().spacing.xs);
-    Fixed(reward, {130, 0});
-    Icon(reward, "icon_coin", 64);
-    panel.rewardText = &Value(reward, "Text", "", TextStyle::Number);
+    Node& reward = Row(body, "Reward", 6);
+    Fixed(reward, {112, 0});
+    Icon(reward, "icon_coin", 48);
+    panel.rewardText = &Value(reward, "Text", "", TextStyle::Body);
     panel.rewardPanel = &reward;
 
     // One of the three at a time in the same place.
-    Node& action = Spacer(body, 200);
+    Node& action = Spacer(body, 210);
     action.SetName("Action");
     auto place = [](Node& node, float width) {
         node.Transform().Place({0.5f, 0.5f}, {width, 112});
     };
-    panel.playButton = &Button(
-        action, "Play",
-        {.role = ButtonRole::Secondary, .label = "quest_play", .width = 200, .height = 112});
-    place(panel.playButton->GetNode(), 200);
-    panel.claimButton =
-        &Button(action, "Claim",
-                {.role = ButtonRole::Reward, .label = "quest_claim", .width = 200, .height = 112});
-    place(panel.claimButton->GetNode(), 200);
+    for (auto [button, name, role, key] :
+         {std::tuple{&panel.playButton, "Play", ButtonRole::Secondary, "quest_play"},
+          std::tuple{&panel.claimButton, "Claim", ButtonRole::Reward, "quest_claim"}}) {
+        *button = &Button(action, name, {.role = role, .label = key, .width = 210, .height = 112});
+        place((*button)->GetNode(), 210);
+        // A row's buttons are smaller than a screen's: their words are too.
+        (*button)->GetNode().Visit([](Node& node) {
+            if (auto* text = node.GetComponent<engine::Text>()) text->SetFontSize(40);
+        });
+    }
     panel.fullCompleteIcon = &Icon(action, "icon_check", 96).GetNode();
     panel.fullCompleteIcon->SetName("Done");
     place(*panel.fullCompleteIcon, 96);
@@ -150,7 +160,7 @@ engine::Node& BuildDailyQuestNotificationPopup(engine::Node& parent) {
     root.AddComponent<InputCatcher>();
     auto& popup = root.AddComponent<DailyQuestNotificationPopup>();
     Node& container = root.AddChild("Container");
-    container.Transform().Place({0.5f, 1}, {960, kRowHeight}, {0, -300});
+    container.Transform().Place({0.5f, 1}, {900, kRowHeight}, {0, -300});
     popup.container = &container;
     return root;
 }

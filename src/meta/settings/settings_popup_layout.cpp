@@ -95,6 +95,9 @@ engine::Node& BuildSettingsPopup(engine::Node& parent) {
     popup.ButtonClose = frame.close;
     auto toggle = [&](std::string name, std::string_view key) {
         Node& row = Row(frame.content, std::move(name));
+        auto& height = row.AddComponent<engine::LayoutElement>();
+        height.SetMinHeight(120);
+        height.SetPreferredHeight(120);
         Label(row, key, TextStyle::Heading);
         Spacer(row);
         Node& holder = Spacer(row, kSwitchSize.x);
@@ -133,17 +136,25 @@ engine::Node& BuildCrossPromoPopup(engine::Node& parent) {
         Node& line = Row(card, "Line", CurrentTheme().spacing.s);
         line.GetComponent<engine::HorizontalLayoutGroup>()->SetPadding({32, 32, 24, 40});
         auto& view = card.AddComponent<CrossPromoItemView>();
-        view._spriteIcon = &Icon(line, items[i].SpriteIcon, 160);
+        view._spriteIcon = &Icon(line, items[i].SpriteIcon, 130);
         Node& words = Column(line, "Words", CurrentTheme().spacing.xs);
         words.GetComponent<engine::VerticalLayoutGroup>()->SetChildAlignment(
             engine::TextAnchor::MiddleLeft);
         auto& room = words.AddComponent<engine::LayoutElement>();
-        room.SetPreferredWidth(360);
+        room.SetPreferredWidth(300);
+        room.SetMinWidth(200);
         room.SetFlexibleWidth(1);
-        view._labelName = &Value(words, "Name", "", TextStyle::Heading);
+        view._labelName = &Value(words, "Name", "", TextStyle::Body);
+        view._labelName->SetFont(CurrentTheme().bold);
         view._labelName->SetAlignment(engine::TextAnchor::MiddleLeft);
         view._labelDescription = &Value(words, "Description", "", TextStyle::Caption);
         view._labelDescription->SetAlignment(engine::TextAnchor::MiddleLeft);
+        view._labelDescription->SetWordWrap(true);
+        view._labelDescription->SetAutoSizeRange(28, 34);
+        view._labelDescription->SetAutoSize(true);
+        auto& lines = view._labelDescription->GetNode().AddComponent<engine::LayoutElement>();
+        lines.SetPreferredHeight(90);
+        lines.SetMinHeight(90);
         view._buttonGet = &Button(line, "Get", {.label = "promo_get", .width = 200});
         popup._crossPromoItems.push_back(&view);
     }

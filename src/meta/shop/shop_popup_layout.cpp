@@ -20,27 +20,24 @@ engine::Node& BuildShopPopup(engine::Node& parent) {
 
     // The free hint on a card of its own: the booster, what it is, and its button.
     Node& row = Panel(frame.content, "FreeHintRow");
-    auto& height = row.AddComponent<engine::LayoutElement>();
-    height.SetMinHeight(300);
-    height.SetPreferredHeight(300);
     // The button sits right on the row: the popup shows or hides the row as its parent.
-    auto& line = row.AddComponent<engine::HorizontalLayoutGroup>();
-    line.SetPadding({40, 40, 24, 40});
-    line.SetSpacing(CurrentTheme().spacing.m);
-    line.SetChildAlignment(engine::TextAnchor::MiddleCenter);
-    line.SetChildControlWidth(true);
-    line.SetChildControlHeight(true);
-    line.SetChildForceExpandWidth(false);
-    line.SetChildForceExpandHeight(false);
-    Icon(row, "icon_hint", 180);
-    engine::Text& text = Label(row, "shop_free_hint", TextStyle::Body);
+    auto& column = row.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetPadding({40, 40, 32, 48});
+    column.SetSpacing(CurrentTheme().spacing.s);
+    column.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    Node& offer = Row(row, "Offer");
+    Icon(offer, "icon_hint", 160);
+    engine::Text& text = Label(offer, "shop_free_hint", TextStyle::Body);
     text.SetAlignment(engine::TextAnchor::MiddleLeft);
     auto& room = text.GetNode().AddComponent<engine::LayoutElement>();
-    room.SetPreferredWidth(300);
-    room.SetFlexibleWidth(1);
+    room.SetPreferredWidth(520);
     popup.freeHintButton = &Button(
         row, "FreeHint",
-        {.role = ButtonRole::Reward, .label = "shop_free", .icon = "icon_video_ad", .width = 280});
+        {.role = ButtonRole::Reward, .label = "shop_free", .icon = "icon_video_ad", .width = 480});
     return frame.root;
 }
 

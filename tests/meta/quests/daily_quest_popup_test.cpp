@@ -46,8 +46,12 @@ protected:
         // A row below the list's window is scrolled to first, as a player would.
         engine::Node* list = Shown("List");
         ASSERT_NE(list, nullptr);
-        if (!list->Transform().WorldRect().Contains(node->Transform().WorldRect().Center())) {
-            list->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(0);
+        engine::Rect window = list->Transform().WorldRect();
+        engine::Vec2 at = node->Transform().WorldRect().Center();
+        if (!window.Contains(at)) {
+            // Up to the top for a row above the window, down to the bottom for one below it.
+            list->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(
+                at.y > window.Center().y ? 1.f : 0.f);
             app.Frames(2);
         }
         app.TapAt(node->Transform().WorldRect().Center());
