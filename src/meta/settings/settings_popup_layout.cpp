@@ -131,8 +131,8 @@ engine::Node& BuildCrossPromoPopup(engine::Node& parent) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         Node& card = Panel(frame.content, "Entry" + std::to_string(i));
         auto& height = card.AddComponent<engine::LayoutElement>();
-        height.SetMinHeight(260);
-        height.SetPreferredHeight(260);
+        height.SetMinHeight(280);
+        height.SetPreferredHeight(280);
         Node& line = Row(card, "Line", CurrentTheme().spacing.s);
         line.GetComponent<engine::HorizontalLayoutGroup>()->SetPadding({32, 32, 24, 40});
         auto& view = card.AddComponent<CrossPromoItemView>();
@@ -153,8 +153,8 @@ engine::Node& BuildCrossPromoPopup(engine::Node& parent) {
         view._labelDescription->SetAutoSizeRange(28, 34);
         view._labelDescription->SetAutoSize(true);
         auto& lines = view._labelDescription->GetNode().AddComponent<engine::LayoutElement>();
-        lines.SetPreferredHeight(90);
-        lines.SetMinHeight(90);
+        lines.SetPreferredHeight(104);
+        lines.SetMinHeight(104);
         view._buttonGet = &Button(line, "Get", {.label = "promo_get", .width = 200});
         popup._crossPromoItems.push_back(&view);
     }
