@@ -1,6 +1,23 @@
 #include "app/application.h"
 
+#include "ads_analytics/ads/ad_settings.h"
+#include "ads_analytics/ads/advertisement.h"
+#include "ads_analytics/analytics/analytics.h"
+#include "ads_analytics/analytics/analytics_handler.h"
+#include "app/feature_services.h"
+#include "app/gdpr_scene.h"
+#include "app/loading_screen.h"
+#include "app/meta_wiring.h"
 #include "app/placeholder_scene.h"
+#include "app/popups_list.h"
+#include "app/scenes_list.h"
+#include "app/service_adapters.h"
+#include "app/splash.h"
+#include "app/startup_services.h"
+#include "app/temporary_main_flow.h"
+#include "content/remote_config/remote_game_config.h"
+#include "daily/daily_registration.h"
+#include "daily/data/daily_utils.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/camera.h"
 #include "engine/tween/tween_system.h"
@@ -9,24 +26,73 @@
 #include "foundation/lifecycle/app_activity.h"
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/lifecycle/main_thread_helper.h"
+#include "foundation/records/device_preferences.h"
 #include "look/popup_layer.h"
+#include "platform/desktop/desktop_ads.h"
+#include "platform/desktop/desktop_advertising_id.h"
+#include "platform/desktop/desktop_analytics.h"
+#include "platform/desktop/desktop_app_facts.h"
+#include "platform/desktop/desktop_consent_service.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_game_services.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_platform.h"
+#include "platform/desktop/desktop_push_messaging.h"
 #include "platform/desktop/desktop_remote_config.h"
+#include "platform/desktop/drawn_consent_form.h"
+#include "platform/desktop/test_ad_card.h"
 #include "platform/platform_services.h"
+#include "services/cloud_save/game_save.h"
+#include "services/cloud_save/play_service_manager.h"
+#include "services/consent/consent_handler.h"
+#include "services/consent/scene_controller.h"
+#include "services/notifications/notifications.h"
+#include "services/reachability/network_reachability_service.h"
 #include "ui/layout/screen_utility.h"
 #include "ui/native/native_ui_manager.h"
 #include "ui/views/back_key.h"
 
 namespace hm {
+namespace {
+
+// The device's one preference store, owned by the running application; the services that take
+// a shared handle borrow it.
+std::shared_ptr<engine::Preferences> BorrowedPreferences() {
+    return std::shared_ptr<engine::Preferences>(&DevicePreferences::Store(),
+                                                [](engine::Preferences*) {});
+}
+
+// The ad units of the desktop's test ads; a phone build names its own.
+void UseTestAdUnits() {
+    AdSdkSettings& settings = AdSdkSettings::Instance();
+    settings.AndroidSettings.InterstitialAdUnitId = "test-interstitial";
+    settings.AndroidSettings.RewardedAdUnitId = "test-rewarded";
+    settings.AndroidSettings.BannerAdUnitId = "test-banner";
+}
+
+// No analytics address in the settings: batches go nowhere.
+std::string AnalyticsDestination(const platform::Settings& settings) {
+    if (settings.analyticsUrl.empty()) return {};
+    return Tarrowby::Settings::DestinationFor(settings.analyticsUrl);
+}
+
+std::string Below(const std::string& site, const char* page) {
+    if (site.empty()) return {};
+    return site.ends_with('/') ? site + page : site + "/" + page;
+}
+
+}  // namespace
 
 Application::Application(engine::Host& host, ApplicationOptions options)
     : _options(std::move(options)),
       _runtime(std::make_unique<engine::Runtime>(
           host, engine::RuntimeOptions{.dataFolder = _options.dataFolder,
                                        .workerThreads = _options.workerThreads})) {
+    // Before anything else of the game, so that no event reaches a provider of an earlier run.
+    Analytics::Init();
     InstallSystems();
     InstallServices();
+    InstallFacades();
     BeforeFirstScene();
     RegisterScenes();
 }
@@ -53,6 +119,66 @@ void Application::InstallServices() {
         std::make_shared<platform::DesktopRemoteConfig>(_options.settings, _options.dataFolder);
     desktop::InstallDesktopPlatform();
     look::RegisterLookAssets();
+
+    _analytics = std::make_unique<DesktopAnalytics>(_options.dataFolder / "Analytics.jsonl");
+    _adCard = std::make_unique<DrawnTestAdCard>();
+    _ads = std::make_unique<DesktopAdService>(_adCard.get());
+    _advertisingId = std::make_unique<DesktopAdvertisingId>();
+
+    StartupServices& startup = StartupServices::Current();
+    startup.analytics = _analytics->Services();
+    startup.preferences = BorrowedPreferences();
+    startup.facts =
+        DesktopAppFacts(_runtime->GetHost(), DevicePreferences::Store(), device->SystemLanguage());
+}
+
+void Application::InstallFacades() {
+    const platform::Settings& settings = _options.settings;
+    const StartupServices& startup = StartupServices::Current();
+
+    ConsentHandler::UsePlatform(std::make_shared<DesktopConsentService>(
+        _options.dataFolder / "Consent.json", [] { return DrawnConsentForm::Present(); }));
+    SceneController::UseAnalytics(
+        [](std::string_view name) { Analytics::SendCustomEvent(std::string(name)); });
+
+    NetworkReachabilityService::UseProbeAddresses(
+        {.defaultSite = platform::DesktopDevice::ProbeAddress(settings, "en"),
+         .persianSite = settings.probeUrlFa,
+         .chineseSite = settings.probeUrlZh});
+    NetworkReachabilityService::UseCultureName(
+        [] { return StartupServices::Current().facts.cultureName; });
+
+    UseTestAdUnits();
+    AdServices ads;
+    ads.mediation = _ads.get();
+    ads.bidding = _ads.get();
+    ads.analytics = startup.analytics;
+    ads.platform = startup.facts.platform;
+    ads.developmentBuild = startup.facts.developmentBuild;
+    ads.preferences = startup.preferences;
+    ads.progress = AdProgressOverRecords();
+    ads.pacing = AdPacingOverRemoteConfig();
+    ads.canRequestAds = [] { return ConsentHandler::CanRequestAds(); };
+    Advertisement::UseServices(std::move(ads));
+
+    std::optional<std::filesystem::path> cloud;
+    if (!settings.cloudFolder.empty()) cloud = settings.cloudFolder;
+    PlayServiceManager::UsePlatform(
+        std::make_shared<DesktopGameServices>(cloud, _options.dataFolder));
+    GameSave::UseDailyProgress(DailyProgressOverStores());
+
+    Notifications::UsePlatform(std::make_shared<DesktopNotifications>(
+                                   _options.dataFolder / DesktopNotifications::FileName),
+                               std::make_shared<DesktopPushMessaging>());
+    Notifications::UseTexts([](std::string_view key) { return daily::DailyUtils::GetText(key); });
+
+    SetPlayerProgressSource(PlayerProgressOverRecords());
+    _cohort = RemoteGameConfig::CohortReported().Subscribe([](const std::string& cohort) {
+        Analytics::SendCustomEvent("cohort_name", EventParams{{"cohort_name", cohort}});
+    });
+    InstallMetaServices(startup.facts, settings);
+    InstallLevelServices();
+    LoadingScreen::UseFlows(LoadingFlows::For<TemporaryMainFlow>(RegisterTemporaryMainFlow, {}));
 }
 
 void Application::BeforeFirstScene() {
@@ -60,14 +186,30 @@ void Application::BeforeFirstScene() {
     BackManager::Init();
     ApplicationActivity::Init();
     AppObserver::Start();
+    AnalyticsHandler::OnStart();
 }
 
 void Application::RegisterScenes() {
-    RegisterPlaceholderScene(_runtime->Scenes());
+    const platform::Settings& settings = _options.settings;
+    const StartupServices& startup = StartupServices::Current();
+    engine::SceneManager& scenes = _runtime->Scenes();
+    RegisterGdprScene(scenes, {.facts = startup.facts,
+                               .preferences = startup.preferences,
+                               .advertisingId = _advertisingId.get(),
+                               .analyticsToken = settings.analyticsToken,
+                               .analytics = {.destinationPath = AnalyticsDestination(settings)},
+                               .termsUrl = Below(settings.siteUrl, "terms/"),
+                               .privacyUrl = Below(settings.siteUrl, "privacy/")});
+    RegisterSplashScene(scenes);
+    RegisterLoadingScene(scenes);
+    daily::RegisterDailyScenes(scenes);
+    RegisterPlaceholderScene(scenes);
 }
 
 void Application::Start() {
-    // The root object comes right after the first scene has loaded.
+    // The popup layer, with the loading overlay under its popups, serves every scene of the run.
+    look::InstallPopupLayer(_runtime->Scenes().PersistentScene(), PopupsList());
+    // The root object and the screen watcher come right after the first scene has loaded.
     auto rooted = std::make_shared<engine::Subscription>();
     *rooted = _runtime->Scenes().SceneLoaded.Subscribe([rooted](engine::Scene&) {
         AppRoot::Init();
@@ -75,7 +217,7 @@ void Application::Start() {
         NativeUIManager::Init();
         rooted->Unsubscribe();
     });
-    engine::Completion<> loaded = _runtime->Scenes().LoadScene(std::string(PlaceholderSceneName));
+    engine::Completion<> loaded = _runtime->Scenes().LoadScene(std::string(ScenesList::GDPR));
     (void)loaded;
 }
 

@@ -23,9 +23,13 @@ void AnalyticsInstaller::InstallBindings(IContainer& container) const {
 
     // The token travels with every batch: an address that would carry it in the clear to
     // another machine is refused by the HTTP client, and said so here at once.
-    auto address = engine::HttpUrl::Parse(settings.DestinationPath());
-    if (!address)
-        engine::Log::Error("[Analytics] the analytics address is refused: {}", address.ErrorText());
+    // No address at all is the setting for sending nothing, not a fault.
+    if (!settings.DestinationPath().empty()) {
+        auto address = engine::HttpUrl::Parse(settings.DestinationPath());
+        if (!address)
+            engine::Log::Error("[Analytics] the analytics address is refused: {}",
+                               address.ErrorText());
+    }
 
     if (factory) {
         factory->RegistrationFactoryMethod<AnalyticRequest>(

@@ -6,6 +6,7 @@
 
 #include "engine/log/log.h"
 #include "engine/net/http_fetch.h"
+#include "platform/platform_services.h"
 
 namespace hm {
 namespace {
@@ -140,6 +141,7 @@ engine::Task<std::string> BaseRequest::SendPost(std::string data) {
                         {"Content-Type", "application/json"}},
             .body = _raw,
             .totalTimeout = std::chrono::duration_cast<std::chrono::milliseconds>(Timeout),
+            .caFile = platform::Current().settings.caFile,
         };
         engine::HttpResponse response = co_await engine::Fetch(std::move(request));
         if (response.Succeeded()) {

@@ -20,6 +20,21 @@ const Config& Config::Instance() {
     return asset ? *asset : defaults;
 }
 
+Config Config::Defaults() {
+    Config config;
+    for (int month = 1; month <= 12; ++month) {
+        config._monthConfigs.push_back({month, "month_" + std::to_string(month)});
+        config.MonthNamesList.push_back("daily_month_" + std::to_string(month));
+    }
+    config.MonthNamesDailyPreviewList = config.MonthNamesList;
+    return config;
+}
+
+void Config::Register() {
+    SettingsAssets::Register<Config>(std::string(AssetName),
+                                     [] { return std::make_shared<Config>(Defaults()); });
+}
+
 date::local_days Config::CurrentDate() {
     return std::chrono::floor<date::days>(LocalNow());
 }

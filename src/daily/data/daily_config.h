@@ -52,6 +52,11 @@ struct Config {
     static const MonthConfig* GetMonthConfig(int index);
     static const MonthConfig* GetMonthConfig(date::local_days date);
 
+    // The game's own settings: a logo and a name key for every month.
+    static Config Defaults();
+    // Makes Defaults() the settings asset of the running game.
+    static void Register();
+
     // The rule behind GetStartDate, for any moment.
     static date::local_seconds StartDateFrom(date::local_seconds now, int availableMonths);
 };

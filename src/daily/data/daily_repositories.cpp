@@ -2,22 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 #include "daily/data/daily_config.h"
 #include "daily/data/daily_utils.h"
-#include "engine/runtime/runtime.h"
+#include "foundation/records/storage.h"
 
 namespace hm::daily {
 namespace {
-
-struct StoresState {
-    std::unique_ptr<DailyDataRepository> daily;
-    std::unique_ptr<BonusStorageDataRepository> bonus;
-};
-
-StoresState& Stores() {
-    return engine::Runtime::Get().State<StoresState>();
-}
 
 std::tuple<int, int, int> Key(date::local_days day) {
     date::year_month_day ymd{day};
@@ -41,14 +33,11 @@ void Merge(std::map<date::local_days, int>& working, date::local_days day, int v
 }  // namespace
 
 engine::Task<DailyDataRepository*> DailyDataRepository::Get() {
-    DailySave* save = co_await DailySave::Get();
-    auto& stores = Stores();
-    if (!stores.daily) stores.daily = std::make_unique<DailyDataRepository>(*save);
-    co_return stores.daily.get();
+    return Storage::GetRepository<DailyDataRepository>();
 }
 
 void DailyDataRepository::FetchLevels() {
-    for (const auto& [key, stages] : _save.Record().Days) {
+    for (const auto& [key, stages] : Data().Days) {
         auto [year, month, day] = key;
         if (auto date = DayOf(year, month, day)) Merge(_daysData, *date, stages);
     }
@@ -74,10 +63,9 @@ void DailyDataRepository::SetDailyLevelProgress(int year, int month, int day, in
     auto date = DayOf(year, month, day);
     if (!date) return;
     _daysData[*date] = std::clamp(completeStages, 0, Config::LevelStages());
-    _save.Edit([&](DailyChallengeData::Model& record) {
-        record.Days.clear();
-        for (const auto& [when, stages] : _daysData) record.Days[Key(when)] = stages;
-    });
+    UpdateBridge<DailyChallengeData::Model> bridge = GetUpdateBridge();
+    bridge->Days.clear();
+    for (const auto& [when, stages] : _daysData) bridge->Days[Key(when)] = stages;
 }
 
 void DailyDataRepository::SetDailyLevelProgress(const DailyLevel& level) {
@@ -85,14 +73,16 @@ void DailyDataRepository::SetDailyLevelProgress(const DailyLevel& level) {
 }
 
 engine::Task<BonusStorageDataRepository*> BonusStorageDataRepository::Get() {
-    DailySave* save = co_await DailySave::Get();
-    auto& stores = Stores();
-    if (!stores.bonus) stores.bonus = std::make_unique<BonusStorageDataRepository>(*save);
-    co_return stores.bonus.get();
+    return Storage::GetRepository<BonusStorageDataRepository>();
+}
+
+engine::Task<> BonusStorageDataRepository::Init() {
+    _daily = co_await Storage::GetRepositoryDuringLoad<DailyDataRepository>();
+    if (!_daily) throw std::runtime_error("the daily store is missing");
 }
 
 void BonusStorageDataRepository::FetchData() {
-    for (const auto& [key, model] : _save.Record().BonusLevels) {
+    for (const auto& [key, model] : _daily->Data().BonusLevels) {
         if (auto date = DayOf(key.first, key.second, 1)) {
             Merge(_bonusLevels, *date, model.MaxFoundDifferences);
         }
@@ -117,15 +107,44 @@ void BonusStorageDataRepository::SetBonusProgress(int year, int month, int maxFo
     auto date = DayOf(year, month, 1);
     if (!date) return;
     _bonusLevels[*date] = maxFoundDifferences;
-    _save.Edit([&](DailyChallengeData::Model& record) {
-        record.BonusLevels.clear();
+    {
+        UpdateBridge<DailyChallengeData::Model> bridge = _daily->GetUpdateBridge();
+        bridge->BonusLevels.clear();
         for (const auto& [when, score] : _bonusLevels) {
             date::year_month_day ymd{when};
-            record.BonusLevels[{static_cast<int>(ymd.year()),
-                                static_cast<int>(static_cast<unsigned>(ymd.month()))}] =
+            bridge->BonusLevels[{static_cast<int>(ymd.year()),
+                                 static_cast<int>(static_cast<unsigned>(ymd.month()))}] =
                 DailyChallengeData::BonusLevelModel{score};
         }
-    });
+    }
+    Changed.Raise();
+}
+
+engine::Task<DailyProgress> DailyProgressModel::Current() {
+    DailyDataRepository* daily = co_await DailyDataRepository::Get();
+    DailyProgress progress;
+    if (!daily) co_return progress;
+    progress.Days = daily->Data().Days;
+    for (const auto& [month, model] : daily->Data().BonusLevels) {
+        progress.Bonuses[month] = model.MaxFoundDifferences;
+    }
+    co_return progress;
+}
+
+engine::Task<> DailyProgressModel::Replace(DailyProgress progress) {
+    DailyDataRepository* daily = co_await DailyDataRepository::Get();
+    BonusStorageDataRepository* bonus = co_await BonusStorageDataRepository::Get();
+    if (!daily || !bonus) co_return;
+    {
+        UpdateBridge<DailyChallengeData::Model> bridge = daily->GetUpdateBridge();
+        bridge->Days = std::move(progress.Days);
+        bridge->BonusLevels.clear();
+        for (const auto& [month, found] : progress.Bonuses) {
+            bridge->BonusLevels[month] = DailyChallengeData::BonusLevelModel{found};
+        }
+    }
+    daily->FetchLevels();
+    bonus->FetchData();
 }
 
 }  // namespace hm::daily

@@ -1,34 +1,39 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <tuple>
 #include <utility>
 
 #include <date/date.h>
 
-#include "daily/data/daily_save.h"
+#include "daily/data/daily_challenge_data.h"
 #include "daily/data/daily_types.h"
+#include "foundation/records/base_repository.h"
+#include "services/cloud_save/daily_progress.h"
 
 namespace hm::daily {
 
+inline constexpr std::string_view DailySavePath = "DailyChallenge/Save.dat";
+
 // The completed stages of every calendar day, the day selected in the calendar and the
-// explainer flag. Readers use a working map; a fetch merges the record into it by the larger
-// value, and a save copies it over the record's days.
-class DailyDataRepository {
+// explainer flag, over the daily save record. It owns the run's one live copy of that record;
+// the bonus store writes its map through this store, so every save writes the record whole.
+// Readers use a working map; a fetch merges the record into it by the larger value, and a save
+// copies it over the record's days.
+class DailyDataRepository : public BaseRepository<DailyChallengeData::Model> {
 public:
-    // The run's one store, over the run's one daily save record.
+    DailyDataRepository() : BaseRepository(std::string(DailySavePath)) {}
+
+    // The run's one store (Storage's).
     static engine::Task<DailyDataRepository*> Get();
-    explicit DailyDataRepository(DailySave& save) : _save(save) {}
 
     const DailyLevel& DailyLevelSelected() const { return _selected; }
     void SetDailyLevelSelected(DailyLevel level) { _selected = level; }
 
-    const std::map<std::tuple<int, int, int>, int>& Days() const { return _save.Record().Days; }
-    bool NeedShowWelcomePopup() const { return _save.Record().NeedShowWelcomePopup; }
-    bool NeedAutoStartLevel() const { return _save.Record().NeedAutoStartLevel; }
-    // An edit scope on the record, for the flags and for a restored copy of the days.
-    void Edit(const std::function<void(DailyChallengeData::Model&)>& change) { _save.Edit(change); }
-    engine::Event<>& Changed() { return _save.Changed; }
+    const std::map<std::tuple<int, int, int>, int>& Days() const { return Data().Days; }
+    bool NeedShowWelcomePopup() const { return Data().NeedShowWelcomePopup; }
+    bool NeedAutoStartLevel() const { return Data().NeedAutoStartLevel; }
 
     void FetchLevels();
     DailyLevelViewData GetDailyLevel(int year, int month, int day) const;
@@ -41,21 +46,22 @@ public:
     const std::map<date::local_days, int>& DaysData() const { return _daysData; }
 
 private:
-    DailySave& _save;
     DailyLevel _selected;
     std::map<date::local_days, int> _daysData;
 };
 
-// The bonus-game score of every month: the latest attempt's, not the best.
-class BonusStorageDataRepository {
+// The bonus-game score of every month: the latest attempt's, not the best. It keeps no record
+// of its own: it reads and writes the daily store's live record.
+class BonusStorageDataRepository : public BaseRepository<> {
 public:
     static engine::Task<BonusStorageDataRepository*> Get();
-    explicit BonusStorageDataRepository(DailySave& save) : _save(save) {}
+
+    engine::Task<> Init() override;
 
     const std::map<std::pair<int, int>, DailyChallengeData::BonusLevelModel>& Bonuses() const {
-        return _save.Record().BonusLevels;
+        return _daily->Data().BonusLevels;
     }
-    engine::Event<>& Changed() { return _save.Changed; }
+    engine::Event<> Changed;
 
     void FetchData();
     BonusGameLevelData GetBonusLevel(int year, int month, bool available) const;
@@ -65,8 +71,15 @@ public:
     const std::map<date::local_days, int>& BonusLevels() const { return _bonusLevels; }
 
 private:
-    DailySave& _save;
+    DailyDataRepository* _daily = nullptr;
     std::map<date::local_days, int> _bonusLevels;
+};
+
+// The daily progress as the cloud save carries it, read from and written to the two stores.
+class DailyProgressModel : public IDailyProgressModel {
+public:
+    engine::Task<DailyProgress> Current() override;
+    engine::Task<> Replace(DailyProgress progress) override;
 };
 
 }  // namespace hm::daily

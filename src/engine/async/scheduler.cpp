@@ -103,28 +103,44 @@ void Scheduler::BeginFrame(Seconds unscaledDelta) {
     RunPosted();
     FireDue(_unscaled, _unscaledTime);
     FireDue(_scaled, _time);
-    // Only the waits registered before this frame: a task that waits again inside it waits for
-    // the next one.
-    auto waiters = std::move(_frameWaiters);
-    _frameWaiters.clear();
-    for (auto& [id, waiter] : waiters) detail::Resume(waiter.root, waiter.handle);
+    ResumeFrameWaiters(_frameWaiters);
 }
 
 void Scheduler::EndFrame() {
-    auto waiters = std::move(_endOfFrameWaiters);
-    _endOfFrameWaiters.clear();
-    for (auto& [id, waiter] : waiters) detail::Resume(waiter.root, waiter.handle);
+    ResumeFrameWaiters(_endOfFrameWaiters);
 }
 
-void Scheduler::FireDue(Timers& timers, double now) {
-    std::vector<Waiter> due;
-    while (!timers.due.empty() && timers.due.begin()->first.first <= now) {
-        auto entry = timers.due.begin();
-        timers.byId.erase(entry->first.second);
-        due.push_back(entry->second);
-        timers.due.erase(entry);
+// Only the waits registered before the pass: a task that waits again inside it waits for the
+// next one. Each is taken out just before it resumes, since a task resumed earlier in the pass
+// may end another task whose wait is in the same pass; that wait is then gone and not resumed.
+void Scheduler::ResumeFrameWaiters(std::map<std::uint64_t, Waiter>& waiters) {
+    std::vector<std::uint64_t> ids;
+    ids.reserve(waiters.size());
+    for (const auto& [id, waiter] : waiters) ids.push_back(id);
+    for (std::uint64_t id : ids) {
+        auto found = waiters.find(id);
+        if (found == waiters.end()) continue;
+        Waiter waiter = found->second;
+        waiters.erase(found);
+        detail::Resume(waiter.root, waiter.handle);
     }
-    for (auto& waiter : due) detail::Resume(waiter.root, waiter.handle);
+}
+
+// As with the frame waits: the timers due now, each taken out just before it resumes, so that
+// one ended by an earlier resumption of this pass is not resumed.
+void Scheduler::FireDue(Timers& timers, double now) {
+    std::vector<TimerKey> due;
+    for (auto entry = timers.due.begin(); entry != timers.due.end() && entry->first.first <= now;
+         ++entry)
+        due.push_back(entry->first);
+    for (const TimerKey& key : due) {
+        auto found = timers.due.find(key);
+        if (found == timers.due.end()) continue;
+        Waiter waiter = found->second;
+        timers.byId.erase(key.second);
+        timers.due.erase(found);
+        detail::Resume(waiter.root, waiter.handle);
+    }
 }
 
 std::optional<double> Scheduler::NextTimerIn() const {

@@ -91,6 +91,7 @@ private:
     };
     Timers& TimersOf(TimeKind kind) { return kind == TimeKind::Scaled ? _scaled : _unscaled; }
     void FireDue(Timers& timers, double now);
+    void ResumeFrameWaiters(std::map<std::uint64_t, Waiter>& waiters);
     void RunPosted();
     void WorkerLoop();
 

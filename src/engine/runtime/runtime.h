@@ -26,6 +26,20 @@ namespace engine {
 
 class Runtime;
 
+namespace detail {
+// A key per type that stays distinct for types of the same name in different files' unnamed
+// namespaces, whose type_info names the standard library may compare equal.
+using TypeKey = const void*;
+template <typename T>
+struct TypeKeyOf {
+    static constexpr char tag = 0;
+};
+template <typename T>
+TypeKey KeyOf() {
+    return &TypeKeyOf<T>::tag;
+}
+}  // namespace detail
+
 // A part of the frame loop that a module adds: Runtime::AddSystem<T>().
 class RuntimeSystem {
 public:
@@ -68,13 +82,13 @@ public:
     T& AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *system;
-        _systemsByType[typeid(T)] = system.get();
+        _systemsByType[detail::KeyOf<T>()] = system.get();
         _systems.push_back(std::move(system));
         return added;
     }
     template <typename T>
     T* FindSystem() const {
-        auto found = _systemsByType.find(typeid(T));
+        auto found = _systemsByType.find(detail::KeyOf<T>());
         return found == _systemsByType.end() ? nullptr : static_cast<T*>(found->second);
     }
     template <typename T>
@@ -89,16 +103,16 @@ public:
     // one run, and a second run in the same process starts fresh.
     template <typename T>
     T& State() {
-        auto found = _statesByType.find(typeid(T));
+        auto found = _statesByType.find(detail::KeyOf<T>());
         if (found != _statesByType.end()) return *static_cast<T*>(found->second.get());
         auto created = std::shared_ptr<T>(new T());
-        _statesByType.emplace(typeid(T), created);
+        _statesByType.emplace(detail::KeyOf<T>(), created);
         _stateOrder.push_back(created);
         return *created;
     }
     template <typename T>
     T* FindState() const {
-        auto found = _statesByType.find(typeid(T));
+        auto found = _statesByType.find(detail::KeyOf<T>());
         return found == _statesByType.end() ? nullptr : static_cast<T*>(found->second.get());
     }
 
@@ -138,8 +152,8 @@ private:
     SceneManager _scenes;
     Input _input;
     std::vector<std::unique_ptr<RuntimeSystem>> _systems;
-    std::unordered_map<std::type_index, RuntimeSystem*> _systemsByType;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> _statesByType;
+    std::unordered_map<detail::TypeKey, RuntimeSystem*> _systemsByType;
+    std::unordered_map<detail::TypeKey, std::shared_ptr<void>> _statesByType;
     std::vector<std::shared_ptr<void>> _stateOrder;
     std::vector<InputEvent> _events;
     DrawList _drawList;

@@ -19,10 +19,11 @@ void Graphic::SetVerticesDirty() {
 
 const Mesh& Graphic::GetMesh() {
     PrepareMesh();
-    Vec2 size = Transform().Size();
-    if (_dirty || size != _meshSize) {
+    // The rectangle, not only its size: a moved pivot moves the mesh in local space.
+    Rect rect = Transform().LocalRect();
+    if (_dirty || rect != _meshRect) {
         _dirty = false;
-        _meshSize = size;
+        _meshRect = rect;
         _mesh.Clear();
         PopulateMesh(_mesh);
         for (MeshEffect* effect : GetNode().GetComponents<MeshEffect>())

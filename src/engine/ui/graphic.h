@@ -76,7 +76,7 @@ private:
     bool _raycastTarget = true;
     bool _dirty = true;
     std::uint64_t _version = 1;
-    Vec2 _meshSize{-1, -1};
+    Rect _meshRect{0, 0, -1, -1};
     Mesh _mesh;
 };
 

@@ -5,12 +5,14 @@
 namespace hm {
 namespace {
 constexpr const char* StatusKey = "status";
-}
+constexpr const char* PersonalisedKey = "personalised";
+}  // namespace
 
 DesktopConsentService::DesktopConsentService(std::filesystem::path stateFile,
                                              FormPresenter presenter)
     : _state(std::move(stateFile)), _presenter(std::move(presenter)) {
     _status = _state.GetInt(StatusKey, Unknown) == Obtained ? Obtained : Unknown;
+    _personalised = _status == Obtained && _state.GetInt(PersonalisedKey, 0) == 1;
 }
 
 void DesktopConsentService::RequestConsentInfoUpdate(const ConsentRequestParameters& /*parameters*/,
@@ -39,8 +41,9 @@ void DesktopConsentService::LoadAndShowConsentFormIfRequired(ConsentAnswer onDis
 engine::Task<> DesktopConsentService::ShowForm(ConsentAnswer onDismissed) {
     _showing = true;
     std::optional<ConsentFormError> failed;
+    bool personalised = false;
     try {
-        co_await _presenter();
+        personalised = co_await _presenter();
     } catch (const std::exception& failure) {
         failed = ConsentFormError{failure.what()};
     }
@@ -51,7 +54,9 @@ engine::Task<> DesktopConsentService::ShowForm(ConsentAnswer onDismissed) {
         co_return;
     }
     _status = Obtained;
+    _personalised = personalised;
     _state.SetInt(StatusKey, Obtained);
+    _state.SetInt(PersonalisedKey, personalised ? 1 : 0);
     if (auto saved = _state.Save(); !saved) {
         if (onDismissed) onDismissed(ConsentFormError{saved.ErrorText()});
         co_return;
@@ -65,7 +70,9 @@ bool DesktopConsentService::CanRequestAds() const {
 
 void DesktopConsentService::Reset() {
     _status = Unknown;
+    _personalised = false;
     _state.DeleteKey(StatusKey);
+    _state.DeleteKey(PersonalisedKey);
     [[maybe_unused]] auto saved = _state.Save();
 }
 

@@ -12,11 +12,14 @@ namespace hm {
 
 // The consent service of a desktop: consent is asked once and kept in its own small file in the
 // data folder. The form itself is drawn by the game on a system layer above everything; until a
-// presenter is given, no form can be shown and ads may not be requested. Main thread only.
+// presenter is given, no form can be shown and ads may not be requested. The player may agree to
+// ads chosen for them or decline; either answer obtains consent and the game goes on, and the
+// choice is kept beside the status. Main thread only.
 class DesktopConsentService : public IConsentService {
 public:
-    // Shows the form and returns when the player has closed it.
-    using FormPresenter = std::function<engine::Task<>()>;
+    // Shows the form and answers, once the player has closed it, whether they agreed to ads
+    // chosen for them.
+    using FormPresenter = std::function<engine::Task<bool>()>;
 
     explicit DesktopConsentService(std::filesystem::path stateFile, FormPresenter presenter = {});
 
@@ -27,6 +30,8 @@ public:
     void LoadAndShowConsentFormIfRequired(ConsentAnswer onDismissed) override;
     bool CanRequestAds() const override;
     int ConsentStatus() const override { return _status; }
+    // The player's answer on the form; false until they agreed.
+    bool Personalised() const { return _personalised; }
     void Reset() override;
 
 private:
@@ -37,6 +42,7 @@ private:
     engine::Preferences _state;
     FormPresenter _presenter;
     int _status = Unknown;
+    bool _personalised = false;
     bool _showing = false;
     engine::TaskScope _tasks;  // Last: the form's wait ends before the state it answers to.
 };

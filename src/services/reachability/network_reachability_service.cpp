@@ -6,6 +6,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/net/http_fetch.h"
 #include "engine/runtime/runtime.h"
+#include "platform/platform_services.h"
 
 namespace hm {
 namespace {
@@ -100,6 +101,7 @@ engine::Task<bool> NetworkReachabilityService::CheckForInternetConnection(
     engine::HttpRequest request{.url = *url,
                                 .totalTimeout = std::chrono::milliseconds(timeoutMs),
                                 .maxBodyBytes = 1 << 20,
+                                .caFile = platform::Current().settings.caFile,
                                 .reuseConnection = false};
     try {
         engine::HttpResponse response = co_await engine::Fetch(std::move(request));

@@ -118,14 +118,38 @@ TEST_F(DailyDataTest, ARecordWithoutBonusesReadsWithNoneAndAFetchNeverLowers) {
     local_days a = local_days{year{2026} / 6 / 1}, b = local_days{year{2026} / 6 / 2};
     days->SetDailyLevelProgress(2026, 6, 1, 3);
     days->SetDailyLevelProgress(2026, 6, 2, 1);
-    days->Edit([](auto& record) { record.Days = {{{2026, 6, 1}, 2}}; });
+    days->GetUpdateBridge()->Days = {{{2026, 6, 1}, 2}};
     days->FetchLevels();
     EXPECT_EQ(days->DaysData(), (std::map<local_days, int>{{a, 3}, {b, 1}}));
     days->SetDailyLevelProgress(2026, 6, 1, 1);
-    days->Edit([](auto& record) { record.Days = {{{2026, 6, 1}, 2}}; });
+    days->GetUpdateBridge()->Days = {{{2026, 6, 1}, 2}};
     days->FetchLevels();
     days->FetchLevels();
     EXPECT_EQ(days->DaysData().at(a), 2);
+}
+
+TEST_F(DailyDataTest, ACloudCopyReachesTheStoresAtOnceAndAStoreSaveKeepsIt) {
+    GameRun run(data.Path());
+    DailyDataRepository* days = run.Await(DailyDataRepository::Get());
+    BonusStorageDataRepository* bonus = run.Await(BonusStorageDataRepository::Get());
+    days->SetDailyLevelProgress(2026, 6, 1, 1);
+    DailyProgressModel model;
+    DailyProgress cloud{.Days = {{{2026, 6, 1}, 3}, {{2026, 6, 2}, 2}},
+                        .Bonuses = {{{2026, 5}, 7}}};
+    run.Await([](DailyProgressModel& model, DailyProgress cloud) -> engine::Task<bool> {
+        co_await model.Replace(std::move(cloud));
+        co_return true;
+    }(model, cloud));
+    EXPECT_EQ(days->GetDailyLevel(2026, 6, 1).CompletedStages, 3);
+    EXPECT_EQ(bonus->GetBonusLevel(2026, 5, true).MaxFoundDifferences, 7);
+    // A store saving before its next fetch writes the restored values, not older ones.
+    days->SetDailyLevelProgress(2026, 6, 3, 1);
+    bonus->SetBonusProgress(2026, 6, 4);
+    run.Settle();
+    DailyProgress now = run.Await(model.Current());
+    EXPECT_EQ(now.Days, (std::map<std::tuple<int, int, int>, int>{
+                            {{2026, 6, 1}, 3}, {{2026, 6, 2}, 2}, {{2026, 6, 3}, 1}}));
+    EXPECT_EQ(now.Bonuses, (std::map<std::pair<int, int>, int>{{{2026, 5}, 7}, {{2026, 6}, 4}}));
 }
 
 TEST_F(DailyDataTest, DaysAreCompletedAndAvailableByTheirDate) {

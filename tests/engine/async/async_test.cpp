@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,40 @@ TEST_F(AsyncTest, OwnerDestroyedDuringDelayNeverResumes) {
     }
     Frames(20);
     EXPECT_EQ(trace, std::vector<std::string>{"a start"});
+}
+
+// Two waits end in the same pass of the frame, and the first to resume stops the other's task:
+// the stopped one must not be resumed (the nested race of WhenAny inside WhenAny does this).
+Task<> StopOther(std::vector<std::string>& trace, TaskScope& other, bool frame) {
+    if (frame) {
+        co_await NextFrame();
+    } else {
+        co_await Delay(1s);
+    }
+    trace.push_back("first");
+    other.StopAll();
+}
+
+TEST_F(AsyncTest, AWaitEndedByAnotherResumedInTheSamePassIsNotResumed) {
+    for (bool frame : {false, true}) {
+        SCOPED_TRACE(frame ? "frame waits" : "timers");
+        std::vector<std::string> trace;
+        TaskScope first, second;
+        first.Start(StopOther(trace, second, frame));
+        if (frame) {
+            second.Start([](std::vector<std::string>* trace) -> Task<> {
+                co_await NextFrame();
+                trace->push_back("second");
+            }(&trace));
+        } else {
+            second.Start(DelayThen(trace, "second", 1s));
+        }
+        Frames(12);
+        EXPECT_EQ(trace.back(), "first");
+        EXPECT_EQ(std::count(trace.begin(), trace.end(), "second end") +
+                      std::count(trace.begin(), trace.end(), "second"),
+                  0);
+    }
 }
 
 TEST_F(AsyncTest, ScaledDelaysStopWhileTimeScaleIsZeroUnscaledDoNot) {

@@ -174,3 +174,26 @@ TEST(RectTransformTest, AnchorsPivotScaleAndRotationPlaceAChild) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+namespace first {
+struct Slot {
+    int value = 1;
+};
+}  // namespace first
+}  // namespace
+namespace {
+struct Slot {
+    int value = 2;
+};
+}  // namespace
+
+TEST(RuntimeStateTest, TypesOfTheSameNameInUnnamedNamespacesKeepTheirOwnState) {
+    HeadlessHost host;
+    Runtime runtime(host, {});
+    runtime.State<first::Slot>().value = 10;
+    EXPECT_EQ(runtime.State<Slot>().value, 2);
+    EXPECT_EQ(runtime.State<first::Slot>().value, 10);
+}
+}  // namespace engine

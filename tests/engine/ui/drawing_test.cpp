@@ -64,6 +64,32 @@ TEST_F(DrawingTest, GraphicsOfOneTextureAndClipDrawInOneBatch) {
     EXPECT_TRUE(host.Recorder().LastFrame().batches.back().clip.has_value());
 }
 
+TEST_F(DrawingTest, AGraphicStaysPutWhenItsPivotMovesUnderIt) {
+    Image& plain = MakeImage("Plain", nullptr);
+    auto drawn = [&] {
+        const auto& vertices = host.Recorder().LastFrame().vertices;
+        Vec2 min = vertices.at(0).position, max = min;
+        for (const Vertex& vertex : vertices) {
+            min = {std::min(min.x, vertex.position.x), std::min(min.y, vertex.position.y)};
+            max = {std::max(max.x, vertex.position.x), std::max(max.y, vertex.position.y)};
+        }
+        return Rect::MinMax(min, max);
+    };
+    Frames(1);
+    Rect before = drawn();
+    // As a zoom view moves its content's pivot under the fingers: the rectangle stays where it
+    // is on the screen.
+    RectTransform& rect = plain.Transform();
+    Vec2 position = rect.LocalPosition();
+    rect.SetPivot({0.8f, 0.1f});
+    rect.SetLocalPosition(position + Vec2{0.3f * 20, -0.4f * 20});
+    Frames(1);
+    Rect after = drawn();
+    EXPECT_NEAR(after.x, before.x, 1e-3);
+    EXPECT_NEAR(after.y, before.y, 1e-3);
+    EXPECT_NEAR(after.width, before.width, 1e-3);
+}
+
 TEST_F(DrawingTest, AStillScreenOfManyGraphicsIsNeitherLaidOutNorDrawnAgain) {
     auto sheet = MakeTexture(64, 64);
     auto icon = Sprite::FromTexture(sheet);

@@ -25,11 +25,11 @@ TEST(DesktopConsentServiceTest, TheFormIsShownOnceAndTheAnswerKeptAcrossRuns) {
     engine::TemporaryFolder folder;
     engine::HeadlessHost host;
     engine::Runtime runtime(host, {.dataFolder = folder.Path()});
-    engine::Completion<> closed;
+    engine::Completion<bool> closed;
     int shown = 0;
-    auto presenter = [&]() -> engine::Task<> {
+    auto presenter = [&]() -> engine::Task<bool> {
         ++shown;
-        co_await closed;
+        co_return co_await closed;
     };
     Answers answers;
     {
@@ -40,10 +40,11 @@ TEST(DesktopConsentServiceTest, TheFormIsShownOnceAndTheAnswerKeptAcrossRuns) {
         service.LoadAndShowConsentFormIfRequired(answers.Record());
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(answers.count, 1) << "the form has not answered yet";
-        closed.TrySetResult();
+        closed.TrySetResult(true);
         EXPECT_EQ(answers.count, 2);
         EXPECT_FALSE(answers.last);
         EXPECT_TRUE(service.CanRequestAds());
+        EXPECT_TRUE(service.Personalised());
     }
     DesktopConsentService again(folder / "Consent.json", presenter);
     again.RequestConsentInfoUpdate({}, answers.Record());
@@ -51,6 +52,7 @@ TEST(DesktopConsentServiceTest, TheFormIsShownOnceAndTheAnswerKeptAcrossRuns) {
     again.LoadAndShowConsentFormIfRequired(answers.Record());
     EXPECT_EQ(shown, 1) << "consent is not asked twice";
     EXPECT_TRUE(again.CanRequestAds());
+    EXPECT_TRUE(again.Personalised()) << "the answer is kept with the status";
 }
 
 TEST(DesktopConsentServiceTest, WithoutAFormAdsMayNotBeRequested) {

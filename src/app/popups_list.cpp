@@ -1,0 +1,39 @@
+#include "app/popups_list.h"
+
+#include "daily/daily_registration.h"
+#include "engine/runtime/runtime.h"
+#include "game/level/level_popups.h"
+#include "game/results/win_popups.h"
+#include "meta/meta_popups.h"
+
+namespace hm {
+
+std::vector<ViewSource> PopupsList() {
+    using Builder = engine::Node& (*)(engine::Node& parent);
+    std::vector<Builder> builders = {BuildPausePopup,
+                                     BuildTimeIsUpPopup,
+                                     BuildLevelCompletePopup,
+                                     BuildStageCompletePopup,
+                                     BuildChestPopup,
+                                     BuildShopPopup,
+                                     BuildFreeBoosterPopup,
+                                     BuildDailyQuestPopup,
+                                     BuildDailyQuestNotificationPopup,
+                                     BuildOldSettingsPopup,
+                                     BuildSettingsPopup,
+                                     BuildCrossPromoPopup,
+                                     BuildConnectionProblemPopup};
+    for (Builder daily : daily::DailyPopupTemplates()) builders.push_back(daily);
+
+    RegisterMetaTemplates();
+    engine::SceneManager& scenes = engine::Runtime::Get().Scenes();
+    engine::SceneManager::BuildBatch batch(scenes);
+    // The originals the popup service copies; never shown themselves.
+    engine::Node& originals = scenes.PersistentScene().CreateRoot("PopupTemplates");
+    originals.SetActive(false);
+    std::vector<ViewSource> popups;
+    for (Builder build : builders) popups.push_back({&build(originals), {}, {}});
+    return popups;
+}
+
+}  // namespace hm

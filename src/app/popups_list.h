@@ -1,0 +1,15 @@
+#pragma once
+
+// The popups of the game that the popup service makes when it starts, one instance each: the
+// level's, the win popups, the meta features' and the daily challenge's. Their originals are
+// built once, hidden, in the scene that outlives scene loads.
+
+#include <vector>
+
+#include "ui/views/popup_manager.h"
+
+namespace hm {
+
+std::vector<ViewSource> PopupsList();
+
+}  // namespace hm

@@ -1,0 +1,129 @@
+#include "daily/daily_popups.h"
+
+#include <fmt/format.h>
+
+#include "ads_analytics/analytics/analytics.h"
+#include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
+#include "foundation/audio/sound_manager.h"
+#include "foundation/lifecycle/loading_screen.h"
+
+namespace hm::daily {
+namespace {
+struct MoreGames {
+    std::function<void()> open;
+};
+}  // namespace
+
+engine::Task<> ShowLoadingOverlay() {
+    if (LoadingScreenClock* clock = TransitionManager::ClockScreen()) co_await clock->Show();
+}
+
+engine::Task<> HideLoadingOverlay() {
+    if (LoadingScreenClock* clock = TransitionManager::ClockScreen()) co_await clock->Hide();
+}
+
+void PlayClick() {
+    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
+}
+
+void MonthCompletePopup::OnCreate() {
+    if (_homeButton) {
+        Listen(_homeButton->Click.Subscribe([this] {
+            PlayClick();
+            SetResult(ResultType::Home);
+            Close();
+        }));
+    }
+    if (_bonusButton) Listen(_bonusButton->Click.Subscribe([this] { Tasks().Start(Bonus()); }));
+}
+
+engine::Task<> MonthCompletePopup::Bonus() {
+    PlayClick();
+    // The overlay stays up: the flow hides it once the bonus game is ready.
+    co_await ShowLoadingOverlay();
+    SetResult(ResultType::BonusLevel);
+    Close();
+}
+
+void MonthCompletePopup::BackPressed() {
+    PlayClick();
+    SetResult(ResultType::Home);
+    Close();
+}
+
+void MonthCompletePopup::OnCloseStart() {
+    if (Result() == ResultType::Default) {
+        PlayClick();
+        SetResult(ResultType::Home);
+    }
+}
+
+void BonusCompletePopup::SetMoreGamesOpener(std::function<void()> open) {
+    engine::Runtime::Get().State<MoreGames>().open = std::move(open);
+}
+
+void BonusCompletePopup::OnCreate() {
+    if (_continueButton) {
+        Listen(_continueButton->Click.Subscribe(
+            [this] { Tasks().Start(Answer(ResultType::Continue)); }));
+    }
+    if (_tryAgainButton) {
+        Listen(_tryAgainButton->Click.Subscribe([this] {
+            engine::Log::Info("try_again_used");
+            Tasks().Start(Answer(ResultType::TryAgain));
+        }));
+    }
+    if (_moreGamesButton) {
+        Listen(_moreGamesButton->Click.Subscribe([] {
+            PlayClick();
+            if (auto& open = engine::Runtime::Get().State<MoreGames>().open) open();
+        }));
+    }
+    // The shop is not offered here.
+    if (_shopButton) _shopButton->GetNode().SetActive(false);
+}
+
+void BonusCompletePopup::OnDataSetted(BonusCompleteData data) {
+    _gameDataRepository = data.GameRepository;
+    _lastScore = data.Score;
+    if (_score) _score->SetText(fmt::format("{}/15", data.Score));
+    bool full = data.Score > 14;
+    if (_fullBonusComplete) _fullBonusComplete->SetActive(full);
+    if (_notFullBonusComplete) _notFullBonusComplete->SetActive(!full);
+}
+
+void BonusCompletePopup::OnOpenStart() {
+    if (_lastScore > 14) Analytics::SendCustomEvent("BonusLevelCompleted");
+    PopupWithResult<BonusCompleteData, BonusCompleteResult::Value>::OnOpenStart();
+}
+
+engine::Task<> BonusCompletePopup::Answer(ResultType result) {
+    PlayClick();
+    // The overlay stays up until the flow's next screen is ready.
+    co_await ShowLoadingOverlay();
+    SetResult(result);
+    Close();
+}
+
+void BonusCompletePopup::BackPressed() {
+    SetResult(ResultType::Home);
+    Close();
+    PlayClick();
+}
+
+void DailyPromoPopup::OnCreate() {
+    auto answer = [this](ResultType result) {
+        PlayClick();
+        SetResult(result);
+        Close();
+    };
+    if (_tryNowButton) {
+        Listen(_tryNowButton->Click.Subscribe([answer] { answer(ResultType::TryNow); }));
+    }
+    if (_tryLaterButton) {
+        Listen(_tryLaterButton->Click.Subscribe([answer] { answer(ResultType::TryLater); }));
+    }
+}
+
+}  // namespace hm::daily

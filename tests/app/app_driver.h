@@ -1,0 +1,122 @@
+#pragma once
+
+// The whole game on a headless host: the real Application with its desktop services, on a data
+// folder that a second driver may share to play the next start. Frames are stepped by the test;
+// network answers come in real time, so waits step frames until a condition holds. Taps go to a
+// button's centre through the real hit testing, so a covered button is not pressed.
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/application.h"
+#include "engine/host/headless/headless_host.h"
+#include "engine/host/sdl/sdl_font_rasterizer.h"
+#include "engine/host/sdl/sdl_image_decoder.h"
+#include "engine/ui/text.h"
+#include "ui/controls/ui_button.h"
+
+namespace hm::testing {
+
+class AppDriver {
+public:
+    AppDriver(std::filesystem::path dataFolder, platform::Settings settings) {
+        _host = std::make_unique<engine::HeadlessHost>(engine::HeadlessHost::Options{
+            .width = 540, .height = 960, .images = &_images, .fonts = &_fonts});
+        _app = std::make_unique<Application>(*_host,
+                                             ApplicationOptions{.dataFolder = std::move(dataFolder),
+                                                                .settings = std::move(settings)});
+        _sceneNames = _app->Runtime().Scenes().SceneLoaded.Subscribe(
+            [this](engine::Scene& scene) { scenesLoaded.push_back(scene.Name()); });
+        _app->Start();
+    }
+    ~AppDriver() {
+        _sceneNames.Unsubscribe();
+        _app.reset();
+        _host.reset();
+    }
+
+    Application& App() { return *_app; }
+
+    void Frames(int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            _host->Advance(std::chrono::duration<double>(1.0 / 60));
+            _app->Runtime().Frame();
+        }
+    }
+
+    [[nodiscard]] bool Until(const std::function<bool()>& done,
+                             std::chrono::seconds limit = std::chrono::seconds(15)) {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+
+    std::string ActiveScene() {
+        auto* scene = _app->Runtime().Scenes().ActiveScene();
+        return scene ? scene->Name() : std::string();
+    }
+
+    // The shown button of that node name, or null.
+    UIButton* Button(const std::string& name) {
+        for (UIButton* button : _app->Runtime().Scenes().FindObjectsOfType<UIButton>())
+            if (button->GetNode().Name() == name && button->IsActiveAndEnabled()) return button;
+        return nullptr;
+    }
+    // A shown node of that name, or null.
+    engine::Node* Shown(const std::string& name) {
+        for (engine::Scene* scene : _app->Runtime().Scenes().LoadedScenes())
+            if (engine::Node* found = Find(scene->Root(), name)) return found;
+        return nullptr;
+    }
+    bool HasText(const std::string& text) {
+        for (engine::Text* each : _app->Runtime().Scenes().FindObjectsOfType<engine::Text>())
+            if (each->GetText() == text) return true;
+        return false;
+    }
+
+    // Presses the button of that name where it is drawn, once whatever brings it in (a fade, a
+    // scale) has had a second to finish.
+    void Tap(const std::string& name) {
+        Frames(60);
+        TapNow(name);
+    }
+    void TapNow(const std::string& name) {
+        UIButton* button = Button(name);
+        ASSERT_NE(button, nullptr) << "no button " << name << " is shown";
+        engine::Vec2 at = button->Transform().WorldRect().Center();
+        using Phase = engine::PointerEvent::Phase;
+        _host->Inject(engine::PointerEvent{Phase::Down, 0, at});
+        Frames(1);
+        _host->Inject(engine::PointerEvent{Phase::Up, 0, at});
+        Frames(1);
+    }
+
+    std::vector<std::string> scenesLoaded;
+
+private:
+    static engine::Node* Find(engine::Node& node, const std::string& name) {
+        if (!node.ActiveInHierarchy() || node.IsDestroyed()) return nullptr;
+        if (node.Name() == name) return &node;
+        for (std::size_t i = 0; i < node.ChildCount(); ++i)
+            if (engine::Node* found = Find(*node.Child(i), name)) return found;
+        return nullptr;
+    }
+
+    engine::SdlImageDecoder _images;
+    engine::SdlFontRasterizer _fonts;
+    std::unique_ptr<engine::HeadlessHost> _host;
+    std::unique_ptr<Application> _app;
+    engine::Subscription _sceneNames;
+};
+
+}  // namespace hm::testing

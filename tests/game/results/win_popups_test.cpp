@@ -1,0 +1,123 @@
+#include "game/results/win_popups.h"
+
+#include "content/remote_config/remote_game_config.h"
+#include "game/level/level_fixture.h"
+
+namespace hm::testing {
+namespace {
+
+class WinPopupsTest : public LevelTest {
+protected:
+    WinPopupsTest() {
+        ResultsServices services;
+        services.openChest = [this](GameDataRepository*, int sprint) { return Chest(sprint); };
+        services.openQuests = [this](const WinPopupData&) { return Quests(); };
+        ResultsServices::Install(std::move(services));
+    }
+    ~WinPopupsTest() override {
+        scope.StopAll();
+        ResultsServices::Install({});
+    }
+
+    // The player has just finished `level`: the flow has moved the stored number on.
+    void Finish(int level, bool quests = false) {
+        auto* repository = Storage::Find<GameDataRepository>();
+        auto bridge = repository->GetUpdateBridge();
+        bridge->levelNumber = level + 1;
+        bridge->isDailyQuestsEnabled = quests;
+        bridge.Dispose();
+        answer.reset();
+        scope.Start([](WinPopupsTest* test, GameDataRepository* repository) -> engine::Task<> {
+            auto popup =
+                PopupManager::OpenWithResult<LevelCompletePopup, WinPopupData, LevelCompleteResult>(
+                    WinPopupData{repository});
+            test->answer = co_await popup->WaitForResult();
+        }(this, repository));
+        Frames(2);
+    }
+    std::string Counter() {
+        return Find("LevelCompletePopup/Panel/Strip/Counter")
+            ->GetComponent<engine::Text>()
+            ->GetText();
+    }
+    float Fill() {
+        return Find("LevelCompletePopup/Panel/Strip/Bar")
+            ->GetComponent<engine::Image>()
+            ->FillAmount();
+    }
+
+    std::vector<int> chests;
+    std::optional<LevelCompleteResult> answer;
+    std::optional<engine::Completion<>> chestClosed;
+
+private:
+    engine::Task<> Chest(int sprint) {
+        chests.push_back(sprint);
+        chestClosed.emplace();
+        co_await *chestClosed;
+    }
+    engine::Task<QuestAnswer> Quests() { co_return QuestAnswer::Default; }
+};
+
+TEST_F(WinPopupsTest, TheStripFillsToTheSprintsLastLevelAndThenTheChestOpens) {
+    Finish(7);
+    EXPECT_TRUE(Shown("LevelCompletePopup"));
+    EXPECT_EQ(Counter(), "6 / 7");
+    EXPECT_FLOAT_EQ(Fill(), 6.f / 7);
+    Wait(1.3s);
+    EXPECT_EQ(Counter(), "7 / 7");
+    EXPECT_FLOAT_EQ(Fill(), 1);
+    EXPECT_TRUE(chests.empty());
+    app.Back();  // the chest is about to open: the back key must not lose it
+    Frames(2);
+    EXPECT_TRUE(Shown("LevelCompletePopup"));
+    Wait(0.35s);
+    EXPECT_EQ(chests, std::vector<int>{1});
+    chestClosed->TrySetResult();
+    Frames(2);
+    EXPECT_FALSE(Find("LevelCompletePopup/UpperBlocker")->ActiveSelf());
+    app.Back();
+    Frames(2);
+    EXPECT_EQ(answer, LevelCompleteResult::Default);
+}
+
+TEST_F(WinPopupsTest, ALevelInsideASprintMovesTheStripWithoutAChest) {
+    Finish(16);
+    EXPECT_EQ(Counter(), "0 / 9");
+    Wait(2s);
+    EXPECT_EQ(Counter(), "1 / 9");
+    EXPECT_TRUE(chests.empty());
+    EXPECT_EQ(Find("LevelCompletePopup/Panel/Header")->GetComponent<engine::Text>()->GetText(),
+              "Level 16 completed");
+    Tap("LevelCompletePopup/Panel/Home");
+    EXPECT_EQ(answer, LevelCompleteResult::Home);
+}
+
+TEST_F(WinPopupsTest, WithTheStripSwitchedOffThereIsNoStripAndNoChest) {
+    ConfigData config = RemoteGameConfig::Data();
+    config.isBonusProgressEnabled = false;
+    RemoteGameConfig::SetData(config);
+    Finish(7);
+    Wait(2s);
+    EXPECT_FALSE(Find("LevelCompletePopup/Panel/Strip")->ActiveSelf());
+    EXPECT_TRUE(chests.empty());
+}
+
+TEST_F(WinPopupsTest, TheQuestTutorialHoldsTheBackKeyUntilTheQuestButtonIsTapped) {
+    Finish(1, /*quests=*/true);
+    Wait(2s);
+    EXPECT_TRUE(Find("LevelCompletePopup/TutorBubble")->ActiveSelf());
+    EXPECT_EQ(Count("daily_quest_tutor"), 1);
+    Tap("LevelCompletePopup/Panel/Home");  // under the dimmer
+    app.Back();
+    Frames(2);
+    EXPECT_TRUE(Shown("LevelCompletePopup"));
+    EXPECT_FALSE(answer);
+    Tap("LevelCompletePopup/Quests");
+    EXPECT_FALSE(Find("LevelCompletePopup/TutorBubble")->ActiveSelf());
+    Tap("LevelCompletePopup/Panel/Home");
+    EXPECT_EQ(answer, LevelCompleteResult::Home);
+}
+
+}  // namespace
+}  // namespace hm::testing
