@@ -26,6 +26,7 @@ struct Fresh {
     T* operator->() { return &value; }
 };
 
+namespace meta {
 // The shared button sound.
 inline void PlayClick() {
     SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
@@ -35,6 +36,7 @@ inline void PlayClick() {
 inline std::string GetText(std::string_view key) {
     return daily::DailyUtils::GetText(key);
 }
+}  // namespace meta
 
 class ScreenMatch {
 public:

@@ -78,6 +78,7 @@ protected:
         return record ? *record : GameData{};
     }
 
+    static std::string GetText(std::string_view key) { return meta::GetText(key); }
     // Button clicks heard so far.
     int Clicks() {
         const auto& heard = app.Host().Sound().History();

@@ -15,6 +15,9 @@
 
 namespace hm {
 
+using meta::GetText;
+using meta::PlayClick;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -18,6 +18,9 @@
 
 namespace hm {
 
+using meta::GetText;
+using meta::PlayClick;
+
 using namespace std::chrono_literals;
 
 namespace {

@@ -8,6 +8,9 @@
 
 namespace hm {
 
+using meta::GetText;
+using meta::PlayClick;
+
 namespace {
 struct PromoState {
     // Plainly made up: the publisher's list is content the application sets.

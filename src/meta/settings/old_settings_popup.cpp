@@ -20,6 +20,9 @@
 
 namespace hm {
 
+using meta::GetText;
+using meta::PlayClick;
+
 namespace {
 template <typename Handler>
 void Bind(engine::Component& owner, const engine::Ref<UIButton>& button, Handler handler) {

@@ -4,6 +4,9 @@
 
 namespace hm {
 
+using meta::GetText;
+using meta::PlayClick;
+
 void FreeBoosterPopup::OnCreate() {
     if (freeButton)
         Listen(freeButton->Click.Subscribe([this] { Tasks().Start(Grant(), "free booster"); }));

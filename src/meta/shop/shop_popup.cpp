@@ -7,6 +7,9 @@
 
 namespace hm {
 
+using meta::GetText;
+using meta::PlayClick;
+
 void ShopPopup::OnCreate() {
     if (freeHintButton)
         Listen(freeHintButton->Click.Subscribe([this] { Tasks().Start(FreeHint(), "free hint"); }));
