@@ -1,8 +1,8 @@
 #pragma once
 
-// What the meta features ask of the rest of the game, served by the facades of this run: tuning
-// values, analytics, rewarded ads, the banner, dialogs, texts, the loading overlay, cloud saves,
-// links and mail.
+// What the meta features take from this run that they cannot know themselves: the facts of the
+// build and the device that the support mail reports. Everything else they reach through the
+// game's own facades.
 
 #include "platform/app_platform.h"
 #include "platform/settings.h"

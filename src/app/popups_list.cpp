@@ -11,25 +11,12 @@ namespace hm {
 
 std::vector<ViewSource> PopupsList() {
     using Builder = engine::Node& (*)(engine::Node& parent);
-    std::vector<Builder> builders = {BuildPausePopup,
-                                     BuildTimeIsUpPopup,
-                                     BuildLevelCompletePopup,
-                                     BuildStageCompletePopup,
-                                     BuildChestPopup,
-                                     BuildShopPopup,
-                                     BuildFreeBoosterPopup,
-                                     BuildDailyQuestPopup,
-                                     BuildDailyQuestNotificationPopup,
-                                     BuildOldSettingsPopup,
-                                     BuildSettingsPopup,
-                                     BuildCrossPromoPopup,
-                                     BuildConnectionProblemPopup,
-                                     BuildExitPopup,
-                                     BuildAllLevelsCompletePopup,
+    std::vector<Builder> builders = {BuildPausePopup,         BuildTimeIsUpPopup,
+                                     BuildLevelCompletePopup, BuildStageCompletePopup,
+                                     BuildExitPopup,          BuildAllLevelsCompletePopup,
                                      BuildWelcomePopup};
     for (Builder daily : daily::DailyPopupTemplates()) builders.push_back(daily);
 
-    RegisterMetaTemplates();
     engine::SceneManager& scenes = engine::Runtime::Get().Scenes();
     engine::SceneManager::BuildBatch batch(scenes);
     // The originals the popup service copies; never shown themselves.
@@ -37,6 +24,8 @@ std::vector<ViewSource> PopupsList() {
     originals.SetActive(false);
     std::vector<ViewSource> popups;
     for (Builder build : builders) popups.push_back({&build(originals), {}, {}});
+    // The meta features keep their own list, with the templates their popups copy.
+    for (const ViewSource& meta : MetaPopups()) popups.push_back(meta);
     return popups;
 }
 

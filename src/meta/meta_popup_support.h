@@ -4,8 +4,13 @@
 // screen by its own factor (0.9 leans to the height), and the previous factor comes back when it
 // starts closing.
 
+#include <string>
+#include <string_view>
+
+#include "daily/data/daily_utils.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
+#include "foundation/audio/sound_manager.h"
 
 namespace hm {
 
@@ -20,6 +25,18 @@ struct Fresh {
     T& operator*() { return value; }
     T* operator->() { return &value; }
 };
+
+namespace meta {
+// The shared button sound.
+inline void PlayClick() {
+    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
+}
+
+// A visible text in the player's language.
+inline std::string GetText(std::string_view key) {
+    return daily::DailyUtils::GetText(key);
+}
+}  // namespace meta
 
 class ScreenMatch {
 public:

@@ -1,12 +1,19 @@
 #pragma once
 
-// The layouts of the meta features' popups, for the application's list of popups: each builds
-// one popup's template under the parent and answers its root, which holds the popup component.
-// RegisterMetaTemplates adds the templates that the popups copy by name (the quest row).
+// The popups of the meta features for the application's popup layer. MetaPopups builds every
+// layout once per run, under a hidden root of the scene that outlives scene loads, registers the
+// templates the popups copy by name (the quest row), and answers one source per popup for
+// look::InstallPopupLayer. The Build functions each lay out one popup under the parent and answer
+// its root, which holds the popup component.
+
+#include <vector>
 
 #include "engine/scene/node.h"
+#include "ui/views/popup_manager.h"
 
 namespace hm {
+
+std::vector<ViewSource> MetaPopups();
 
 engine::Node& BuildChestPopup(engine::Node& parent);
 engine::Node& BuildShopPopup(engine::Node& parent);

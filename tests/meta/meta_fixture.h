@@ -1,9 +1,12 @@
 #pragma once
 
 // The game's meta features under test: a test app on a real temporary data folder at a set
-// local date, the progress, device and quest records loaded through Storage, and the outside
-// services replaced by fakes that record what they were asked and answer what the test says.
+// local date, the progress, device and quest records loaded through Storage, and the game's own
+// facades over scriptable outside services: the ad service over a mediation service whose
+// rewarded ads the test scripts, the analytics hub with a provider that records every event,
+// the native dialog, the cloud saves and the link opener.
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -12,37 +15,113 @@
 #include <date/date.h>
 #include <gtest/gtest.h>
 
+#include "ads_analytics/ads/ad_settings.h"
+#include "ads_analytics/ads/advertisement.h"
+#include "ads_analytics/analytics/analytics.h"
+#include "content/remote_config/remote_game_config.h"
+#include "daily/data/daily_utils.h"
 #include "engine/async/task.h"
+#include "engine/async/task_utils.h"
+#include "engine/io/preferences.h"
 #include "foundation/records/app_data_repository.h"
 #include "foundation/records/game_data_repository.h"
 #include "foundation/records/storage.h"
-#include "game/economy/meta_services.h"
 #include "meta/quests/daily_quest_data_repository.h"
+#include "platform/url_opener.h"
+#include "services/cloud_save/play_service_manager.h"
 #include "support/engine/test_app.h"
+#include "support/platform/fake_ad_services.h"
+#include "ui/native/native_ui_manager.h"
 
 namespace hm::meta_testing {
 
 using namespace std::chrono_literals;
 
-struct FakeServices {
-    std::vector<std::string> events;
-    std::vector<EventParameters> parameters;
-    std::vector<std::string> dialogs;
-    std::vector<std::string> links;
-    std::vector<std::string> mails;  // address, subject and body joined by "|"
-    RewardedResult adResult = RewardedResult::Success;
-    bool adsInitialized = true;
-    bool rewardedReady = true;
+// A mediation service whose rewarded ads play as the test says: ready or not, and ending after
+// five seconds with the reward, closed early, or failed to show.
+class ScriptedMediation : public testing::FakeMediation {
+public:
+    AdDisplayResult adResult = AdDisplayResult::Success;
     int adsShown = 0;
-    bool bannerActive = false;
-    bool acceptedSaves = false;
-    bool loginAnswer = true;
-    MetaTuning tuning;
-    std::optional<std::string> downloadedConfig;
 
+    void Show(AdKind kind, const std::string& unit, const std::string& placement) override {
+        FakeMediation::Show(kind, unit, placement);
+        ++adsShown;
+        if (tasks) tasks->Start(Play(kind, unit, adResult));
+    }
+    // Ads still playing end with the application, before it goes.
+    void Stop() { tasks.reset(); }
+
+private:
+    std::unique_ptr<engine::TaskScope> tasks = std::make_unique<engine::TaskScope>();
+
+    engine::Task<> Play(AdKind kind, std::string unit, AdDisplayResult result) {
+        using T = MediationEventType;
+        co_await engine::Delay(engine::Seconds(5));
+        auto raise = [&](T type) {
+            Raise(MediationEvent{.type = type, .kind = kind, .adUnitId = unit});
+        };
+        if (result == AdDisplayResult::Failed) {
+            raise(T::DisplayFailed);
+        } else {
+            raise(T::Displayed);
+            if (result == AdDisplayResult::Success) raise(T::RewardReceived);
+        }
+        raise(T::Hidden);
+    }
+};
+
+class EventRecorder : public IAnalytics {
+public:
+    engine::Task<bool> Init() override { co_return true; }
+    void SendCustomEvent(const std::string& name, const EventParams* params,
+                         const std::optional<std::string>&) override {
+        events.push_back(name);
+        parameters.push_back(params ? *params : EventParams{});
+    }
     bool Sent(const std::string& name) const {
         return std::find(events.begin(), events.end(), name) != events.end();
     }
+    std::vector<std::string> events;
+    std::vector<EventParams> parameters;
+};
+
+class DialogRecorder : public INativeUI {
+public:
+    void ShowDialog(const std::string& title, const std::string& message) override {
+        dialogs.push_back(title + "|" + message);
+    }
+    engine::Task<bool> ShowRate() override { co_return true; }
+    std::vector<std::string> dialogs;
+};
+
+class LinkRecorder : public platform::IUrlOpener {
+public:
+    bool Open(const std::string& url) override {
+        links.push_back(url);
+        return true;
+    }
+    std::vector<std::string> links;
+};
+
+class FakeGameServices : public IGameServices {
+public:
+    void Activate() override {}
+    bool IsAuthenticated() const override { return false; }
+    engine::Task<SignInResult> Authenticate() override {
+        co_return SignInResult{.success = loginAnswer, .error = loginAnswer ? "" : "refused"};
+    }
+    ISavedGamesClient* SavedGames() override { return nullptr; }
+    bool IsServiceAppInstalled() override { return false; }
+    bool loginAnswer = true;
+};
+
+class AdProgress : public IAdProgress {
+public:
+    engine::Task<> Load() override { co_return; }
+    engine::Task<int> CurrentLevel() override { co_return 1; }
+    engine::Task<int> AddFullScreenAd() override { co_return ++shown; }
+    int shown = 0;
 };
 
 // The test's date: local time, the host's UTC offset being zero.
@@ -56,45 +135,42 @@ protected:
     explicit MetaTest(
         std::optional<std::chrono::system_clock::time_point> date = At(date::year{2024} / 3 / 14))
         : app(engine::TestApp::Options{.date = date}) {
-        Install();
+        Analytics::Init();
+        Analytics::RegisterProvider(recorder);
+        NativeUIManager::Init(dialogs);
+        platform::UrlOpener::Set(opener);
+        PlayServiceManager::UsePlatform(gameServices);
+        StartAds();
         game = Await(Storage::GetRepository<GameDataRepository>());
         device = Await(Storage::GetRepository<AppDataRepository>());
         quests = Await(Storage::GetRepository<DailyQuestDataRepository>());
     }
 
-    void Install() {
-        auto& services = MetaServices::Get();
-        services.Tuning = [this] { return fake.tuning; };
-        services.SendEvent = [this](const std::string& name, const EventParameters& parameters) {
-            fake.events.push_back(name);
-            fake.parameters.push_back(parameters);
-        };
-        services.IsAdsInitialized = [this] { return fake.adsInitialized; };
-        services.IsRewardedReady = [this] { return fake.rewardedReady; };
-        services.ShowRewarded = [this]() -> engine::Task<RewardedResult> {
-            ++fake.adsShown;
-            co_await engine::Delay(engine::Seconds(5));
-            co_return fake.adResult;
-        };
-        services.ShowDialog = [this](const std::string& title, const std::string& message) {
-            fake.dialogs.push_back(title + "|" + message);
-        };
-        services.GetText = [](std::string_view key) { return "<" + std::string(key) + ">"; };
-        services.IsBannerActive = [this] { return fake.bannerActive; };
-        services.ShowBanner = [this] { fake.bannerActive = true; };
-        services.HideBanner = [this] { fake.bannerActive = false; };
-        services.HasAcceptSaveProgress = [this] { return fake.acceptedSaves; };
-        services.SetHasAcceptSaveProgress = [this](bool on) { fake.acceptedSaves = on; };
-        services.Login = [this]() -> engine::Task<bool> { co_return fake.loginAnswer; };
-        services.OpenUrl = [this](const std::string& url) { fake.links.push_back(url); };
-        services.SendMail = [this](const std::string& address, const std::string& subject,
-                                   const std::string& body) {
-            fake.mails.push_back(address + "|" + subject + "|" + body);
-        };
-        services.LoadContentFile = [this](std::string, std::string,
-                                          std::string) -> engine::Task<std::optional<std::string>> {
-            co_return fake.downloadedConfig;
-        };
+    // The ad service over the scripted mediation, started and with a rewarded ad loaded.
+    void StartAds() {
+        AdSdkSettings& settings = AdSdkSettings::Instance();
+        settings.AndroidSettings.InterstitialAdUnitId = "inter";
+        settings.AndroidSettings.RewardedAdUnitId = "reward";
+        settings.AndroidSettings.BannerAdUnitId = "banner";
+        AdServices services;
+        services.mediation = &mediation;
+        services.preferences = std::make_shared<engine::Preferences>(app.DataFolder() / "ads.json");
+        services.progress = std::make_shared<AdProgress>();
+        services.canRequestAds = [] { return true; };
+        Advertisement::UseServices(services);
+        scope.Start([]() -> engine::Task<> { co_await Advertisement::InitAsync("player"); }());
+        mediation.Raise(MediationEvent{.type = MediationEventType::SdkInitialized});
+        app.Frames(3);
+        mediation.SetReady("reward", true);
+    }
+    // The mediation service as not started, or started with no rewarded ad loaded.
+    void SetAdsInitialized(bool on) { mediation.initializeCalls = on ? 1 : 0; }
+    void SetRewardedReady(bool on) { mediation.SetReady("reward", on); }
+
+    void SetTuning(auto change) {
+        ConfigData data = RemoteGameConfig::Data();
+        change(data);
+        RemoteGameConfig::SetData(data);
     }
 
     // Runs the task to its end, stepping frames while it waits.
@@ -118,8 +194,23 @@ protected:
     // Starts the task and leaves it running.
     void Start(engine::Task<> task) { scope.Start(std::move(task)); }
 
-    FakeServices fake;
+    const std::vector<std::string>& Events() const { return recorder->events; }
+    bool Sent(const std::string& name) const { return recorder->Sent(name); }
+    const std::vector<std::string>& Dialogs() const { return dialogs->dialogs; }
+    static std::string NoAdDialog() {
+        return daily::DailyUtils::GetText("error_NoAd") + "|" +
+               daily::DailyUtils::GetText("error_AdNotAvailable");
+    }
+
+    ~MetaTest() override { mediation.Stop(); }
+
+    // Outlives the application, whose ad service keeps listening to it to the end.
+    ScriptedMediation mediation;
     engine::TestApp app;
+    std::shared_ptr<EventRecorder> recorder = std::make_shared<EventRecorder>();
+    std::shared_ptr<DialogRecorder> dialogs = std::make_shared<DialogRecorder>();
+    std::shared_ptr<LinkRecorder> opener = std::make_shared<LinkRecorder>();
+    std::shared_ptr<FakeGameServices> gameServices = std::make_shared<FakeGameServices>();
     engine::TaskScope scope;
     GameDataRepository* game = nullptr;
     AppDataRepository* device = nullptr;

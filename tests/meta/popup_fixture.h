@@ -4,17 +4,23 @@
 // screen-filling canvas, the pointer event system, and every popup of the meta features built
 // from its layout.
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/io/file_system.h"
 #include "engine/io/record.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text.h"
+#include "foundation/audio/sound_manager.h"
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/lifecycle/main_thread_helper.h"
-#include "foundation/lifecycle/settings_assets.h"
+#include "look/popup_layer.h"
 #include "meta/meta_fixture.h"
+#include "meta/meta_popup_support.h"
 #include "meta/meta_popups.h"
 #include "ui/views/back_key.h"
 #include "ui/views/popup_manager.h"
@@ -32,29 +38,11 @@ protected:
         MainThreadHelper::Init();
         BackManager::Init();
         AppRoot::Init();
-        MetaServices::Get().PlayClick = [this] { ++this->clicks; };
-        RegisterMetaTemplates();
-
-        engine::Scene& scene = runtime.Scenes().PersistentScene();
-        engine::SceneManager::BuildBatch batch(runtime.Scenes());
-        engine::Node& templates = scene.CreateRoot("Templates");
-        templates.SetActive(false);
-        engine::Node& blocker = templates.AddChild("Blocker");
-        blocker.AddComponent<Blocker>();
-        SettingsAssets::Register<Pool>("UI/Pool", [&blocker] {
-            auto pool = std::make_shared<Pool>();
-            pool->_objects = {{&blocker, 1}};
-            return pool;
-        });
+        SoundManager::Init(1, 1);
+        SoundStorage::Instance().ButtonClick = *engine::AudioClip::Load(ShortWave(), "click");
+        // The popup layer as the game installs it, with the meta popups' list.
+        look::InstallPopupLayer(runtime.Scenes().PersistentScene(), MetaPopups());
         Pool::Init();
-        engine::Node& service = scene.CreateRoot("Popups");
-        service.AddComponent<engine::Canvas>();
-        service.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
-        auto& manager = service.AddComponent<PopupManager>();
-        for (auto build : {BuildChestPopup, BuildShopPopup, BuildFreeBoosterPopup,
-                           BuildDailyQuestPopup, BuildOldSettingsPopup, BuildSettingsPopup,
-                           BuildCrossPromoPopup, BuildConnectionProblemPopup})
-            manager._popups.push_back({&build(templates), {}, {}});
     }
     void SetUp() override { app.Frames(2); }  // the popup service starts a frame later
 
@@ -90,7 +78,35 @@ protected:
         return record ? *record : GameData{};
     }
 
-    int clicks = 0;
+    static std::string GetText(std::string_view key) { return meta::GetText(key); }
+    // Button clicks heard so far.
+    int Clicks() {
+        const auto& heard = app.Host().Sound().History();
+        return static_cast<int>(
+            std::count(heard.begin(), heard.end(), SoundStorage::Instance().ButtonClick.Id()));
+    }
+    // A tenth of a second of silence as a WAV file.
+    static std::vector<std::uint8_t> ShortWave() {
+        constexpr std::uint32_t rate = 8000, samples = 800;
+        std::vector<std::uint8_t> bytes(44 + samples * 2, 0);
+        auto put = [&](std::size_t at, std::uint32_t value, int size) {
+            for (int i = 0; i < size; ++i)
+                bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+        };
+        std::memcpy(&bytes[0], "RIFF", 4);
+        put(4, static_cast<std::uint32_t>(bytes.size() - 8), 4);
+        std::memcpy(&bytes[8], "WAVEfmt ", 8);
+        put(16, 16, 4);
+        put(20, 1, 2);  // plain samples
+        put(22, 1, 2);  // one channel
+        put(24, rate, 4);
+        put(28, rate * 2, 4);
+        put(32, 2, 2);
+        put(34, 16, 2);
+        std::memcpy(&bytes[36], "data", 4);
+        put(40, samples * 2, 4);
+        return bytes;
+    }
 };
 
 }  // namespace hm::meta_testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,7 +21,17 @@ class JsonLoader {
 public:
     template <engine::Record T>
     engine::Task<std::optional<T>> Load(std::string localFolder, std::string remoteFolder,
-                                        std::string fileName);
+                                        std::string fileName) {
+        co_return co_await Load<T>(std::move(localFolder), std::move(remoteFolder),
+                                   std::move(fileName),
+                                   [](std::string_view text) { return engine::FromJson<T>(text); });
+    }
+    // The same for content that reads itself, more leniently than a record does: `parse`
+    // answers the content of a text or why it does not read.
+    template <typename T>
+    engine::Task<std::optional<T>> Load(std::string localFolder, std::string remoteFolder,
+                                        std::string fileName,
+                                        std::function<engine::Result<T>(std::string_view)> parse);
     // The local copy is dropped and the file loaded again.
     template <engine::Record T>
     engine::Task<std::optional<T>> Reload(std::string localFolder, std::string remoteFolder,
@@ -56,13 +67,14 @@ private:
     WebSpacesService _webSpaces;
 };
 
-template <engine::Record T>
-engine::Task<std::optional<T>> JsonLoader::Load(std::string localFolder, std::string remoteFolder,
-                                                std::string fileName) {
+template <typename T>
+engine::Task<std::optional<T>> JsonLoader::Load(
+    std::string localFolder, std::string remoteFolder, std::string fileName,
+    std::function<engine::Result<T>(std::string_view)> parse) {
     std::optional<Text> text =
         co_await LoadText(std::move(localFolder), std::move(remoteFolder), std::move(fileName));
     if (!text) co_return std::nullopt;
-    auto record = engine::FromJson<T>(text->text);
+    auto record = parse(text->text);
     if (!record) {
         engine::Log::Error("[JsonLoader] {}: {}", text->localFile.filename().string(),
                            record.ErrorText());

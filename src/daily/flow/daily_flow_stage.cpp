@@ -147,7 +147,7 @@ engine::Task<> DailyFlow::LevelFinished(int time, std::string levelPath) {
 
     StageCompleteData data{.Popup = {.GameRepository = _gameDataRepository,
                                      .QuestRepository = _questRepository,
-                                     .Provider = _dailyQuestConfigProvider.get()},
+                                     .Provider = _dailyQuestConfigProvider},
                            .Stage = won.Stage,
                            .IsContinueButtonAdIconActive = adIcon};
     auto context =

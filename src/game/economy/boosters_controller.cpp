@@ -1,7 +1,10 @@
 #include "game/economy/boosters_controller.h"
 
+#include "ads_analytics/ads/advertisement.h"
+#include "ads_analytics/analytics/analytics.h"
+#include "content/remote_config/remote_game_config.h"
 #include "engine/log/log.h"
-#include "game/economy/meta_services.h"
+#include "game/economy/rewarded_ads.h"
 
 namespace hm {
 
@@ -12,11 +15,11 @@ int& Stock(GameData& data, bool hint) {
 }  // namespace
 
 int BoostersController::FreezeCost() const {
-    return MetaServices::Get().Tuning().coinsFreeze;
+    return RemoteGameConfig::Data().coinsFreeze;
 }
 
 int BoostersController::HintCost() const {
-    return MetaServices::Get().Tuning().coinsHint;
+    return RemoteGameConfig::Data().coinsHint;
 }
 
 engine::Task<bool> BoostersController::UseFreeze() {
@@ -58,20 +61,20 @@ engine::Task<bool> BoostersController::SetFreezeForReward() {
 
 engine::Task<bool> BoostersController::Reward(Kind kind) {
     bool hint = kind == Kind::Hint;
-    SendEvent(hint ? "Shop_Free_Hint" : "Shop_Free_Freeze");
-    auto& services = MetaServices::Get();
-    bool initialized = services.IsAdsInitialized();
-    bool ready = services.IsRewardedReady();
-    engine::Log::Info("[Boosters] ads initialised: {}, rewarded ready: {}", initialized, ready);
-    RewardedResult result = RewardedResult::NotLoaded;
-    if (initialized && ready) result = co_await services.ShowRewarded();
-    if (result != RewardedResult::Success) {
-        SendEvent(hint ? "Shop_Free_Hint_Unavailable" : "Shop_Free_Freeze_Unavailable");
+    Analytics::SendCustomEvent(hint ? "Shop_Free_Hint" : "Shop_Free_Freeze");
+    IAdMediation* mediation = Advertisement::Services().mediation;
+    engine::Log::Info("[Boosters] ads initialised: {}, rewarded ready: {}",
+                      mediation && mediation->IsInitialized(), Advertisement::Rewarded().IsReady());
+    AdDisplayResult result = AdDisplayResult::NotLoaded;
+    if (IsRewardedAdAvailable()) result = co_await Advertisement::Rewarded().ShowAsync();
+    if (result != AdDisplayResult::Success) {
+        Analytics::SendCustomEvent(hint ? "Shop_Free_Hint_Unavailable"
+                                        : "Shop_Free_Freeze_Unavailable");
         engine::Log::Info(hint ? "hint_unavailable" : "freeze_unavailable");
         ShowNoAdDialog();
         co_return false;
     }
-    SendEvent(hint ? "RewardedHint" : "RewardedFreeze");
+    Analytics::SendCustomEvent(hint ? "RewardedHint" : "RewardedFreeze");
     // Granted in its own scope once the ad has paid, so nothing stored while the ad ran can
     // cancel it, and closing the game right after keeps it.
     auto bridge = _repository->GetUpdateBridge();

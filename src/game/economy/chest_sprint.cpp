@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "game/economy/meta_services.h"
+#include "content/remote_config/config_data.h"
 
 namespace hm {
 
@@ -59,11 +59,11 @@ ChestProgress GetChestProgress(int finishedLevel, int baseInterval, float multip
 }
 
 std::vector<int> DefaultBoosterSet() {
-    return MetaTuning{}.boosterSet;
+    return ConfigData{}.boosterSet;
 }
 
 std::vector<int> DefaultCoinSet() {
-    return MetaTuning{}.coinSet;
+    return ConfigData{}.coinSet;
 }
 
 ChestContents GetChestContents(int sprintNumber, std::span<const int> boosterSet,

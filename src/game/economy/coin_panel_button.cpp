@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "ads_analytics/analytics/analytics.h"
 #include "foundation/records/storage.h"
-#include "game/economy/meta_services.h"
 
 namespace hm {
 
@@ -30,7 +30,7 @@ void CoinPanelButton::UpdatePanel() {
 void CoinPanelButton::OnClick() {
     UIButton::OnClick();
     // Also when the frame's click gate dropped the tap.
-    SendEvent("wallet_to_shop");
+    Analytics::SendCustomEvent("wallet_to_shop");
 }
 
 }  // namespace hm

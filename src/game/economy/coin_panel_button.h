@@ -4,6 +4,7 @@
 // below the cheaper booster. A tap raises Click (the screen opens the shop) and is reported.
 
 #include <optional>
+#include <string>
 
 #include "engine/ui/text.h"
 #include "game/economy/wallet.h"
@@ -29,5 +30,8 @@ private:
 
     std::optional<Wallet> _wallet;
 };
+
+// The counter as every screen shows it: a coin badge with the plus mark on its end.
+CoinPanelButton& BuildCoinPanelButton(engine::Node& parent, std::string name = "Coins");
 
 }  // namespace hm

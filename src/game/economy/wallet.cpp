@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "game/economy/meta_services.h"
+#include "content/remote_config/remote_game_config.h"
 
 namespace hm {
 
@@ -29,7 +29,7 @@ bool Wallet::SpendCoins(int coins) {
 }
 
 bool Wallet::IsNeedTopUp() const {
-    MetaTuning tuning = MetaServices::Get().Tuning();
+    ConfigData tuning = RemoteGameConfig::Data();
     return CoinCount() < std::min(tuning.coinsFreeze, tuning.coinsHint);
 }
 

@@ -76,7 +76,7 @@ LevelCompleteHandle OpenWinPopup(LevelCompleteData data) {
         PopupManager::OpenWithResult<LevelCompletePopup, WinPopupData, LevelCompleteResult>(
             {.GameRepository = data.gameRepository,
              .QuestRepository = data.questRepository,
-             .Provider = data.provider.get()});
+             .Provider = data.provider});
     if (!context) return {};
     auto* opening = dynamic_cast<ViewManager::BaseContext*>(context.get());
     engine::Ref<LevelCompletePopup> popup =

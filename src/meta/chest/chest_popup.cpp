@@ -2,14 +2,21 @@
 
 #include <string>
 
+#include "ads_analytics/ads/advertisement.h"
+#include "ads_analytics/analytics/analytics.h"
+#include "content/remote_config/remote_game_config.h"
 #include "engine/async/task_utils.h"
 #include "engine/log/log.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
-#include "game/economy/meta_services.h"
+#include "game/economy/rewarded_ads.h"
 #include "game/economy/wallet.h"
+#include "meta/meta_popup_support.h"
 
 namespace hm {
+
+using meta::GetText;
+using meta::PlayClick;
 
 using namespace std::chrono_literals;
 
@@ -35,13 +42,13 @@ void ChestPopup::OnCreate() {
         Listen(getX2Button->Click.Subscribe(start(&ChestPopup::DoubleContents, "chest x2")));
     if (getSmallButton)
         Listen(getSmallButton->Click.Subscribe([this] {
-            SendEvent("get_chestX1");
+            Analytics::SendCustomEvent("get_chestX1");
             PlayClick();
             Close();
         }));
     if (getBigButton)
         Listen(getBigButton->Click.Subscribe([this] {
-            SendEvent("get_close");
+            Analytics::SendCustomEvent("get_close");
             PlayClick();
             Close();
         }));
@@ -66,7 +73,7 @@ void ChestPopup::OnDataSetted(Data data) {
     SetShown(getSmallButton, false);
     SetShown(getBigButton, false);
 
-    MetaTuning tuning = MetaServices::Get().Tuning();
+    ConfigData tuning = RemoteGameConfig::Data();
     _currentPresent =
         GetChestContents(_currentChestSprintNumber, tuning.boosterSet, tuning.coinSet);
     engine::Log::Info("Booster set item pair: freeze - {0}, hint - {1}", _currentPresent.rawFreezes,
@@ -85,7 +92,7 @@ void ChestPopup::ShowCounters() {
 }
 
 void ChestPopup::OnOpenStart() {
-    SendEvent("chest_shown");
+    Analytics::SendCustomEvent("chest_shown");
     if (rays) StartRays(*rays);
 }
 
@@ -120,7 +127,7 @@ void ChestPopup::Grant() {
 }
 
 engine::Task<> ChestPopup::TapToOpen() {
-    SendEvent("chest_tap_to_open");
+    Analytics::SendCustomEvent("chest_tap_to_open");
     PlayClick();
     Grant();
     SetShown(tapToOpenButton, false);
@@ -140,9 +147,9 @@ engine::Task<> ChestPopup::TapToOpen() {
 }
 
 engine::Task<> ChestPopup::DoubleContents() {
-    SendEvent("get_chestX2");
+    Analytics::SendCustomEvent("get_chestX2");
     PlayClick();
-    if (co_await MetaServices::Get().ShowRewarded() != RewardedResult::Success) {
+    if (co_await Advertisement::Rewarded().ShowAsync() != AdDisplayResult::Success) {
         ShowNoAdDialog();
         co_return;
     }

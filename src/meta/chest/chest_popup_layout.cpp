@@ -1,56 +1,82 @@
-#include "game/economy/meta_services.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/layout_group.h"
+#include "look/kit.h"
 #include "meta/chest/chest_popup.h"
-#include "meta/meta_layout.h"
 #include "meta/meta_popups.h"
 
 namespace hm {
 
-using namespace meta_layout;
+using namespace look;
+using engine::Node;
+
+namespace {
+engine::CanvasGroup& Group(Node& node) {
+    return node.AddComponent<engine::CanvasGroup>();
+}
+
+// Art centred on the chest, out of any layout.
+ArtImage& Centred(Node& parent, std::string_view art, float size, float y) {
+    ArtImage& image = Icon(parent, art, size);
+    image.GetNode().Transform().Place({0.5f, 0.5f}, {size, size}, {0, y});
+    return image;
+}
+
+// One reward on its paper card: the picture and the amount under it.
+Node& Item(Node& present, std::string name, std::string_view art, engine::Ref<Node>& node,
+           engine::Ref<engine::Text>& counter) {
+    Node& card = Panel(present, std::move(name), {250, 300});
+    Node& column = Column(card, "Column", 0);
+    column.GetComponent<engine::VerticalLayoutGroup>()->SetChildAlignment(
+        engine::TextAnchor::MiddleCenter);
+    column.GetComponent<engine::VerticalLayoutGroup>()->SetPadding({16, 16, 24, 40});
+    Icon(column, art, 170);
+    counter = &Value(column, "Counter", "0", TextStyle::Number);
+    node = &card;
+    return card;
+}
+}  // namespace
 
 engine::Node& BuildChestPopup(engine::Node& parent) {
-    engine::Node& root = Root(parent, "ChestPopup", true);
+    Node& root = parent.AddChild("ChestPopup");
+    root.Transform().Stretch();
     auto& popup = root.AddComponent<ChestPopup>();
-    Box(root, "Dim", {1080, 1920}, {}, palette::Teal.WithAlpha(0.6f)).SetRaycastTarget(false);
-    engine::Node& content = root.AddChild("Container");
+    // A deep dim of its own that takes every tap: a tap beside the chest must not dismiss it.
+    Node& dim = Backdrop(root, Surface::Teal);
+    dim.GetComponent<engine::Image>()->SetColor(CurrentTheme().palette.tealDark.WithAlpha(0.85f));
+
+    Node& content = root.AddChild("Container");
     content.Transform().Stretch();
     Group(content);
     popup.container = &content;
-    popup.rays = &Art(content, "Rays", "ray_burst", {1300, 1300}, {0, 200}).GetNode();
-    Art(content, "Glow", "glow", {900, 900}, {0, 200});
+    Node& title = Title(content, "chest_title", 760);
+    title.Transform().Place({0.5f, 0.5f}, title.Transform().Size(), {0, 660});
 
-    auto chest = [&](const char* name, const char* art) {
-        engine::Node& node = Art(content, name, art, {560, 560}, {0, 200}).GetNode();
-        return &Group(node);
-    };
-    popup.chestClosed = chest("ChestClosed", "icon_chest_closed");
-    popup.chestOpened = chest("ChestOpened", "icon_chest_open");
+    popup.rays = &Centred(content, "ray_burst", 1300, 160).GetNode();
+    Centred(content, "glow", 900, 160);
+    popup.chestClosed = &Group(Centred(content, "icon_chest_closed", 600, 160).GetNode());
+    popup.chestClosed->GetNode().SetName("ChestClosed");
+    popup.chestOpened = &Group(Centred(content, "icon_chest_open", 600, 160).GetNode());
+    popup.chestOpened->GetNode().SetName("ChestOpened");
 
-    engine::Node& present = content.AddChild("Present");
-    present.Transform().Place({0.5f, 0.5f}, {900, 300}, {0, 200});
+    Node& present = Row(content, "Present", CurrentTheme().spacing.m);
+    present.Transform().Place({0.5f, 0.5f}, {900, 320}, {0, 160});
     popup.present = &Group(present);
-    auto item = [&](const char* name, const char* art, float x, engine::Ref<engine::Node>& node,
-                    engine::Ref<engine::Text>& counter) {
-        engine::Node& slot = present.AddChild(name);
-        slot.Transform().Place({0.5f, 0.5f}, {260, 300}, {x, 0});
-        Art(slot, "Icon", art, {200, 200}, {0, 40});
-        counter = &Label(slot, "Counter", {260, 90}, {0, -110}, 72, palette::White);
-        node = &slot;
-    };
-    item("Freeze", "icon_freeze", -290, popup.freeze, popup.freezeCounter);
-    item("Hint", "icon_hint", 0, popup.hint, popup.hintCounter);
-    item("Coin", "icon_coin", 290, popup.coin, popup.coinCounter);
+    Item(present, "Freeze", "icon_freeze", popup.freeze, popup.freezeCounter);
+    Item(present, "Hint", "icon_hint", popup.hint, popup.hintCounter);
+    Item(present, "Coin", "icon_coin", popup.coin, popup.coinCounter);
 
-    engine::Text* label = nullptr;
-    popup.tapToOpenButton =
-        &Button(content, "TapToOpen", {620, 150}, {0, -360}, palette::Coral, &label);
-    label->SetText(GetText("chest_tap_to_open"));
-    popup.getX2Button = &Button(content, "GetX2", {620, 150}, {0, -360}, palette::Gold, &label);
-    popup.getX2ButtonText = label;
+    Node& buttons = Column(content, "Buttons", CurrentTheme().spacing.m);
+    buttons.Transform().Place({0.5f, 0.5f}, {640, 360}, {0, -480});
+    buttons.GetComponent<engine::VerticalLayoutGroup>()->SetChildAlignment(
+        engine::TextAnchor::UpperCenter);
+    popup.tapToOpenButton = &Button(buttons, "TapToOpen", {.label = "chest_tap_to_open"});
+    popup.getX2Button = &Button(
+        buttons, "GetX2", {.role = ButtonRole::Reward, .label = "get", .icon = "icon_video_ad"});
+    popup.getX2ButtonText =
+        popup.getX2Button->GetNode().Find("Content/get")->GetComponent<engine::Text>();
     popup.getSmallButton =
-        &Button(content, "GetSmall", {420, 120}, {0, -540}, palette::Teal, &label);
-    label->SetText(GetText("get"));
-    popup.getBigButton = &Button(content, "GetBig", {620, 150}, {0, -360}, palette::Coral, &label);
-    label->SetText(GetText("get"));
+        &Button(buttons, "GetSmall", {.role = ButtonRole::Secondary, .label = "get"});
+    popup.getBigButton = &Button(buttons, "GetBig", {.label = "get"});
     return root;
 }
 

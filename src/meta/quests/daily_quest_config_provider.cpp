@@ -1,8 +1,8 @@
 #include "meta/quests/daily_quest_config_provider.h"
 
-#include "engine/assets/resources.h"
+#include "content/levels/built_in_resources.h"
+#include "content/remote_config/remote_game_config.h"
 #include "engine/log/log.h"
-#include "game/economy/meta_services.h"
 #include "meta/quests/daily_quest_asset.h"
 
 namespace hm {
@@ -21,22 +21,21 @@ std::shared_ptr<const DailyQuestConfig> ReadConfig(std::string_view text, std::s
 
 engine::Task<> DailyQuestConfigProvider::Init() {
     _configs = {};
-    auto resources = engine::Resources::BesideProgram();
-    if (resources) {
-        if (auto bytes = resources->Read(DailyQuestAsset::InbuiltConfigPath() + ".json")) {
-            _configs[0] = ReadConfig(engine::AsText(*bytes), "built-in");
-            if (_configs[0]) engine::Log::Info("Daily quest config received: inbuilt");
-        }
+    if (auto bytes = BuiltInResources().Read(DailyQuestAsset::InbuiltConfigPath() + ".json")) {
+        _configs[0] = ReadConfig(engine::AsText(*bytes), "built-in");
+        if (_configs[0]) engine::Log::Info("Daily quest config received: inbuilt");
     }
     if (!_configs[0])
         engine::Log::Error("[DailyQuests] The built-in quest configuration is missing");
 
-    std::string name = MetaServices::Get().Tuning().dailyQuestConfigName;
-    auto text = co_await MetaServices::Get().LoadContentFile(
-        DailyQuestAsset::LocalConfigFolder(), DailyQuestAsset::RemoteConfigFolder(), name);
-    if (!text) co_return;
-    _configs[1] = ReadConfig(*text, "downloaded");
-    if (_configs[1]) engine::Log::Info("Daily quest config received: remote");
+    // The name the tuning holds at this moment: a later fetch counts from the next flow start.
+    std::string name = RemoteGameConfig::Data().dailyQuestConfigName;
+    auto downloaded = co_await _jsonLoader.Load<DailyQuestConfig>(
+        DailyQuestAsset::LocalConfigFolder(), DailyQuestAsset::RemoteConfigFolder(),
+        std::move(name), DailyQuestConfig::Parse);
+    if (!downloaded) co_return;
+    _configs[1] = std::make_shared<const DailyQuestConfig>(std::move(*downloaded));
+    engine::Log::Info("Daily quest config received: remote");
 }
 
 std::shared_ptr<const DailyQuestConfig> DailyQuestConfigProvider::ActualConfig() const {

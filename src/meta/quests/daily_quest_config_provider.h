@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "content/levels/json_loader.h"
 #include "engine/async/task.h"
 #include "meta/quests/daily_quest_config.h"
 
@@ -21,6 +22,7 @@ public:
     std::shared_ptr<const DailyQuestConfig> ActualConfig() const;
 
 private:
+    JsonLoader _jsonLoader;
     std::array<std::shared_ptr<const DailyQuestConfig>, 2> _configs;
 };
 

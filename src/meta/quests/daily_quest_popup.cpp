@@ -2,17 +2,24 @@
 
 #include <fmt/format.h>
 
+#include "ads_analytics/ads/advertisement.h"
+#include "ads_analytics/analytics/analytics.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "foundation/lifecycle/loading_screen.h"
 #include "foundation/lifecycle/templates.h"
 #include "foundation/records/storage.h"
-#include "game/economy/meta_services.h"
+#include "game/economy/rewarded_ads.h"
 #include "meta/quests/daily_quest_asset.h"
 #include "meta/quests/daily_quest_handler.h"
 #include "meta/shop/shop_popup.h"
+#include "services/cloud_save/play_service_manager.h"
 #include "ui/views/popup_manager.h"
 
 namespace hm {
+
+using meta::GetText;
+using meta::PlayClick;
 
 using namespace std::chrono_literals;
 
@@ -25,6 +32,13 @@ void Show(const engine::Ref<UIButton>& button, bool shown) {
 }
 void Write(const engine::Ref<engine::Text>& text, std::string value) {
     if (text) text->SetText(std::move(value));
+}
+}  // namespace
+
+namespace {
+// The overlay stays up: the opener starts the level or the daily flow behind it.
+engine::Task<> ShowLoadingOverlay() {
+    if (LoadingScreenClock* overlay = TransitionManager::ClockScreen()) co_await overlay->Show();
 }
 }  // namespace
 
@@ -78,6 +92,10 @@ void DailyQuestPanel::UpdateProgress() {
     bool completed = entry != progress.end() && entry->second.isCompleted;
     bool received = entry != progress.end() && entry->second.isRewardReceived;
     SetProgressText(GetProgress(), _repetitionCount);
+    if (progressSlider)
+        progressSlider->SetValueWithoutNotify(
+            _repetitionCount > 0 ? static_cast<float>(GetProgress()) / _repetitionCount
+                                 : (completed ? 1.f : 0.f));
     Show(rewardPanel, !received);
     Show(playButton, !completed);
     Show(claimButton, completed && !received);
@@ -176,7 +194,7 @@ void DailyQuestPopup::BuildRows() {
         if (quest.questType == DailyQuestType::SaveProgress) {
             GameDataRepository* game = _data.GameRepository;
             bool offered = !(game && game->IsDailyQuestSaveProgressUsed()) &&
-                           !MetaServices::Get().HasAcceptSaveProgress();
+                           !PlayServiceManager::HasAcceptSaveProgress();
             if (!offered) {
                 const auto& progress = _data.QuestRepository->DailyQuestProgress();
                 auto entry = progress.find(name);
@@ -229,9 +247,10 @@ void DailyQuestPopup::Claim(const std::string& name) {
     _data.QuestRepository->SetQuestRewardReceiving(name);
     if (auto* panel = Panel(name)) panel->UpdateProgress();
     if (coinPanelButton) coinPanelButton->UpdatePanel();
-    SendEvent(name, {{"RepetitionCount", std::int64_t{quest->second.repetitionCount}},
-                     {"AchievementValue", std::int64_t{quest->second.achievementValue}},
-                     {"RewardValue", std::int64_t{quest->second.rewardValue}}});
+    Analytics::SendCustomEvent(name,
+                               EventParams{{"RepetitionCount", quest->second.repetitionCount},
+                                           {"AchievementValue", quest->second.achievementValue},
+                                           {"RewardValue", quest->second.rewardValue}});
 }
 
 engine::Task<> DailyQuestPopup::Play(std::string name) {
@@ -250,31 +269,30 @@ engine::Task<> DailyQuestPopup::Play(std::string name) {
         }
         case DailyQuestTransitionType::MainFlow:
             SetResult(ResultType::MainFlow);
-            SendEvent("daily_quests_play_main_flow");
-            co_await MetaServices::Get().ShowLoadingOverlay();
+            Analytics::SendCustomEvent("daily_quests_play_main_flow");
+            co_await ShowLoadingOverlay();
             Close();
             co_return;
         case DailyQuestTransitionType::DailyFlow:
             SetResult(ResultType::DailyFlow);
-            SendEvent("daily_quests_play_daily");
-            co_await MetaServices::Get().ShowLoadingOverlay();
+            Analytics::SendCustomEvent("daily_quests_play_daily");
+            co_await ShowLoadingOverlay();
             Close();
             co_return;
     }
 }
 
 engine::Task<bool> DailyQuestPopup::QuestAction(DailyQuestType type) {
-    auto& services = MetaServices::Get();
     if (type == DailyQuestType::SaveProgress) {
-        if (!co_await services.Login()) co_return false;
-        services.SetHasAcceptSaveProgress(true);
-        co_await services.LoadSavings();
-        services.FetchSavings();
+        if (!co_await PlayServiceManager::Login()) co_return false;
+        PlayServiceManager::SetHasAcceptSaveProgress(true);
+        co_await PlayServiceManager::LoadSavings();
+        PlayServiceManager::FetchSavings();
         co_return true;
     }
     if (type == DailyQuestType::RewardedVideo) {
-        if (!services.IsAdsInitialized() || !services.IsRewardedReady() ||
-            co_await services.ShowRewarded() != RewardedResult::Success) {
+        if (!IsRewardedAdAvailable() ||
+            co_await Advertisement::Rewarded().ShowAsync() != AdDisplayResult::Success) {
             ShowNoAdDialog();
             co_return false;
         }
@@ -299,7 +317,7 @@ engine::Task<> DailyQuestPopup::ShopFromCounter() {
 void DailyQuestPopup::OnOpenStart() {
     PopupWithResult::OnOpenStart();
     _screenMatch.Apply(GetNode(), targetMatchWidthOrHeight);
-    SendEvent("daily_quests_open");
+    Analytics::SendCustomEvent("daily_quests_open");
     StartCountdown();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/text.h"
 #include "foundation/records/game_data_repository.h"
 #include "foundation/util/async_timer.h"
@@ -27,6 +28,7 @@ public:
     engine::Ref<engine::Text> iconText, progressText, titleText, rewardText;
     engine::Ref<engine::Node> progressPanel, rewardPanel, fullCompleteIcon;
     engine::Ref<UIButton> playButton, claimButton;
+    engine::Ref<engine::Slider> progressSlider;  // optional: the progress as a filling strip
 
     engine::Event<std::string> PlayButtonClicked, ClaimButtonClicked;
 

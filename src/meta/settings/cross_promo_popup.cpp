@@ -3,9 +3,13 @@
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
-#include "game/economy/meta_services.h"
+#include "meta/meta_popup_support.h"
+#include "platform/url_opener.h"
 
 namespace hm {
+
+using meta::GetText;
+using meta::PlayClick;
 
 namespace {
 struct PromoState {
@@ -31,7 +35,7 @@ void CrossPromoItemView::Awake() {
     if (_buttonGet)
         Listen(_buttonGet->Click.Subscribe([this] {
             PlayClick();
-            OpenLink(_url);
+            platform::UrlOpener::Open(_url);
         }));
 }
 

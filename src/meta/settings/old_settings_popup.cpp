@@ -2,16 +2,26 @@
 
 #include <fmt/format.h>
 
+#include "ads_analytics/analytics/analytics.h"
+#include "content/remote_config/remote_game_config.h"
 #include "engine/async/task_utils.h"
+#include "engine/runtime/runtime.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/records/storage.h"
 #include "game/economy/boosters_controller.h"
-#include "game/economy/meta_services.h"
+#include "meta/meta_popup_support.h"
 #include "meta/shop/shop_popup.h"
 #include "platform/haptics.h"
+#include "platform/platform_services.h"
+#include "platform/url_opener.h"
+#include "services/cloud_save/play_service_manager.h"
+#include "ui/native/mail_sender.h"
 #include "ui/views/popup_manager.h"
 
 namespace hm {
+
+using meta::GetText;
+using meta::PlayClick;
 
 namespace {
 template <typename Handler>
@@ -33,7 +43,10 @@ void OldSettingsButton::Init(bool state) {
 }
 
 void OldSettingsButton::ShowPicture() {
-    if (_image) _image->SetSprite(State ? _enabledSprite : _disabledSprite);
+    if (_image && (_enabledSprite || _disabledSprite))
+        _image->SetSprite(State ? _enabledSprite : _disabledSprite);
+    if (_switch) _switch->SetIsOn(State);
+    if (_icon) _icon->SetArt(State ? _iconOn : _iconOff);
 }
 
 void OldSettingsButton::OnClick() {
@@ -44,13 +57,16 @@ void OldSettingsButton::OnClick() {
 
 // ---- shared actions ----
 
+SupportMail& SupportMail::Current() {
+    return engine::Runtime::Get().State<SupportMail>();
+}
+
 engine::Task<> SettingsActions::SaveProgress(engine::Ref<UIButton> button) {
-    auto& services = MetaServices::Get();
-    if (!co_await services.Login()) co_return;
-    services.SetHasAcceptSaveProgress(true);
-    co_await services.LoadSavings();
+    if (!co_await PlayServiceManager::Login()) co_return;
+    PlayServiceManager::SetHasAcceptSaveProgress(true);
+    co_await PlayServiceManager::LoadSavings();
     if (button) button->GetNode().SetActive(false);
-    services.FetchSavings();
+    PlayServiceManager::FetchSavings();
 }
 
 engine::Task<> SettingsActions::OpenShop(GameDataRepository* repository) {
@@ -65,24 +81,23 @@ engine::Task<> SettingsActions::OpenShop(GameDataRepository* repository) {
 
 engine::Task<> SettingsActions::OpenPage(std::string url) {
     co_await engine::WaitFrames(10);
-    OpenLink(url);
+    platform::UrlOpener::Open(url);
 }
 
 engine::Task<> SettingsActions::Contact(int level) {
     co_await engine::WaitFrames(10);
-    auto& services = MetaServices::Get();
-    services.SendMail(services.SupportAddress, services.ProductName + " support request",
-                      OldSettingsPopup::MailBody(level));
+    const SupportMail& mail = SupportMail::Current();
+    MailSender::SendMail(mail.address, mail.productName + " support request",
+                         OldSettingsPopup::MailBody(level));
 }
 
 std::string OldSettingsPopup::MailBody(int level) {
-    auto& services = MetaServices::Get();
-    return "Please do not delete this text\nApp: " + services.ProductName + "\n" +
-           fmt::format("App version: {0} (Build: {1})\n", services.Version, kMailBuild) +
-           fmt::format("Platform: {0}\n", services.PlatformName) +
-           "Version: " + services.SystemVersion + "\n" +
-           fmt::format("Levels passed: {0}\n", level - 1) + "Game center " +
-           (services.GameServiceAvailable() ? "on" : "off");
+    const SupportMail& mail = SupportMail::Current();
+    return "Please do not delete this text\nApp: " + mail.productName + "\n" +
+           fmt::format("App version: {0} (Build: {1})\n", mail.version, kMailBuild) +
+           fmt::format("Platform: {0}\n", mail.platformName) + "Version: " + mail.operatingSystem +
+           "\n" + fmt::format("Levels passed: {0}\n", level - 1) + "Game center " +
+           (PlayServiceManager::GameServiceAviable() ? "on" : "off");
 }
 
 // ---- the lobby's settings ----
@@ -90,7 +105,7 @@ std::string OldSettingsPopup::MailBody(int level) {
 void OldSettingsPopup::OnCreate() {
     if (_vesrionLabel)
         _vesrionLabel->SetText(
-            fmt::format("version: {0}; build: {1}", MetaServices::Get().Version, kLabelBuild));
+            fmt::format("version: {0}; build: {1}", SupportMail::Current().version, kLabelBuild));
     Bind(*this, _shopButton, [this] {
         PlayClick();
         Tasks().Start(SettingsActions::OpenShop(_gameDataRepository), "settings shop");
@@ -102,20 +117,20 @@ void OldSettingsPopup::OnCreate() {
     Bind(*this, _moreGamesButton, [this] {
         PlayClick();
         SetResult(ResultType::MoreGames);
-        SendEvent("CrossPromo_Settings");
+        Analytics::SendCustomEvent("CrossPromo_Settings");
         Close();
     });
     Bind(*this, _rateButton, [this] {
         PlayClick();
-        Tasks().Start(SettingsActions::OpenPage(MetaServices::Get().StorePage), "rate");
+        Tasks().Start(SettingsActions::OpenPage(URIHelper::AppLink()), "rate");
     });
     Bind(*this, _privacyButton, [this] {
         PlayClick();
-        Tasks().Start(SettingsActions::OpenPage(MetaServices::Get().PrivacyPage), "privacy");
+        Tasks().Start(SettingsActions::OpenPage(URIHelper::Privacy()), "privacy");
     });
     Bind(*this, _termsButton, [this] {
         PlayClick();
-        Tasks().Start(SettingsActions::OpenPage(MetaServices::Get().TermsPage), "terms");
+        Tasks().Start(SettingsActions::OpenPage(URIHelper::Terms()), "terms");
     });
     Bind(*this, _contactButton, [this] {
         PlayClick();
@@ -139,12 +154,12 @@ void OldSettingsPopup::OnDataSetted(Data data) {
 
 void OldSettingsPopup::OnOpenStart() {
     PopupWithResult::OnOpenStart();
-    if (_saveButton) _saveButton->GetNode().SetActive(!MetaServices::Get().HasAcceptSaveProgress());
+    if (_saveButton) _saveButton->GetNode().SetActive(!PlayServiceManager::HasAcceptSaveProgress());
 }
 
 void OldSettingsPopup::MusicChanged() {
     PlayClick();
-    SendEvent("MusicChanged");
+    Analytics::SendCustomEvent("MusicChanged");
     if (!_appDataRepository || !_musicButton) return;
     bool on = _musicButton->State;
     auto bridge = _appDataRepository->GetUpdateBridge();
@@ -153,7 +168,7 @@ void OldSettingsPopup::MusicChanged() {
 }
 
 void OldSettingsPopup::SoundChanged() {
-    SendEvent("SoundChanged");
+    Analytics::SendCustomEvent("SoundChanged");
     if (!_soundButton) return;
     bool on = _soundButton->State;
     if (on) PlayClick();
@@ -165,7 +180,7 @@ void OldSettingsPopup::SoundChanged() {
 
 void OldSettingsPopup::VibrationChanged() {
     PlayClick();
-    SendEvent("VibroChanged");
+    Analytics::SendCustomEvent("VibroChanged");
     if (!_appDataRepository || !_vibrationButton) return;
     bool on = _vibrationButton->State;
     auto bridge = _appDataRepository->GetUpdateBridge();
@@ -189,11 +204,14 @@ void SettingsPopup::OnCreate() {
         SetResult(ResultType::MoreGames);
         Close();
     });
-    Bind(*this, _privacyButton, [] { OpenLink(MetaServices::Get().PrivacyPage); });
-    Bind(*this, _termsButton, [] { OpenLink(MetaServices::Get().TermsPage); });
+    // The pages for every language, at once.
+    Bind(*this, _privacyButton,
+         [] { platform::UrlOpener::Open(platform::Current().settings.siteUrl + "privacy/"); });
+    Bind(*this, _termsButton,
+         [] { platform::UrlOpener::Open(platform::Current().settings.siteUrl + "terms/"); });
     Bind(*this, _rateButton, [this] {
         PlayClick();
-        Tasks().Start(SettingsActions::OpenPage(MetaServices::Get().StorePage), "rate");
+        Tasks().Start(SettingsActions::OpenPage(URIHelper::AppLink()), "rate");
     });
     Bind(*this, _contactButton, [this] {
         PlayClick();
@@ -204,7 +222,7 @@ void SettingsPopup::OnCreate() {
 
 void SettingsPopup::OnOpenStart() {
     PopupWithResult::OnOpenStart();
-    if (_saveButton) _saveButton->GetNode().SetActive(!MetaServices::Get().HasAcceptSaveProgress());
+    if (_saveButton) _saveButton->GetNode().SetActive(!PlayServiceManager::HasAcceptSaveProgress());
 }
 
 }  // namespace hm

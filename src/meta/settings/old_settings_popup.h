@@ -10,17 +10,23 @@
 #include "engine/ui/text.h"
 #include "foundation/records/app_data_repository.h"
 #include "foundation/records/game_data_repository.h"
+#include "look/art.h"
 #include "ui/controls/settings_toggle.h"
 #include "ui/controls/ui_button.h"
+#include "ui/controls/ui_toggle.h"
 #include "ui/views/popup.h"
 
 namespace hm {
 
 // An on/off switch drawn as one of two pictures; a tap flips it before Click is raised, so
-// listeners read the new state.
+// listeners read the new state. Drawn with the kit's art it slides a switch (which takes no taps
+// of its own) and shows the setting's icon for the state, so the state never rests on colour.
 class OldSettingsButton : public engine::ComponentBase<OldSettingsButton, UIButton> {
 public:
     std::shared_ptr<engine::Sprite> _enabledSprite, _disabledSprite;
+    engine::Ref<AnimatedToggle> _switch;
+    engine::Ref<look::ArtImage> _icon;
+    std::string _iconOn, _iconOff;
     bool State = false;
 
     void Init(bool state);
@@ -77,6 +83,18 @@ private:
     Data _data;
     AppDataRepository* _appDataRepository = nullptr;
     GameDataRepository* _gameDataRepository = nullptr;
+};
+
+// What the support mail tells of the game and the device. The application may set the facts
+// its platform knows; the address is a setting of the build.
+struct SupportMail {
+    std::string address = "support@harrowmere.example";
+    std::string productName = "Harrowmere";
+    std::string version = "1.0.0";
+    std::string platformName = "Desktop";
+    std::string operatingSystem = "Linux";
+
+    static SupportMail& Current();
 };
 
 // What the settings buttons do, shared by both settings popups.

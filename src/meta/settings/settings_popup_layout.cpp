@@ -1,101 +1,175 @@
-#include "game/economy/meta_services.h"
-#include "meta/meta_layout.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "look/kit.h"
 #include "meta/meta_popups.h"
 #include "meta/settings/cross_promo_popup.h"
 #include "meta/settings/old_settings_popup.h"
 
 namespace hm {
 
-using namespace meta_layout;
+using namespace look;
+using engine::Node;
 
 namespace {
-engine::Ref<UIButton> Action(engine::Node& panel, const char* name, const char* key,
-                             engine::Vec2 at, engine::Color color, engine::Vec2 size = {380, 130}) {
-    engine::Text* label = nullptr;
-    auto& button = Button(panel, name, size, at, color, &label);
-    label->SetText(GetText(key));
-    label->SetFontSize(44);
-    return &button;
+constexpr engine::Vec2 kSwitchSize{200, 110};
+constexpr float kKnob = 96;
+
+// The sliding switch: the off track, the on track fading in over it, and the knob.
+AnimatedToggle& Switch(Node& parent) {
+    Node& node = parent.AddChild("Switch");
+    node.Transform().Place({0.5f, 0.5f}, kSwitchSize);
+    auto& off = node.AddComponent<ArtImage>();
+    off.SetArt("toggle_track_off");
+    off.SetRaycastTarget(false);
+    Node& on = node.AddChild("On");
+    on.Transform().Stretch();
+    auto& track = on.AddComponent<ArtImage>();
+    track.SetArt("toggle_track_on");
+    track.SetRaycastTarget(false);
+    ArtImage& knob = Icon(node, "toggle_knob", kKnob);
+    knob.GetNode().Transform().Place({0.5f, 0.5f}, {kKnob, kKnob});
+    auto& toggle = node.AddComponent<AnimatedToggle>();
+    toggle.Interactable = false;  // the row's button takes the tap
+    toggle._targetGraphic = &track;
+    toggle._handle = &knob.GetNode();
+    toggle._inactiveColor = engine::Color::White().WithAlpha(0);
+    toggle._activeColor = engine::Color::White();
+    return toggle;
 }
 
-OldSettingsButton& Switch(engine::Node& panel, const char* name, const char* key, const char* art,
-                          float y) {
-    Label(panel, std::string(name) + "Label", {420, 120}, {-200, y}, 52, palette::Ink)
-        .SetText(GetText(key));
-    auto& button = Button<OldSettingsButton>(panel, name, {200, 120}, {260, y}, palette::Teal);
-    Art(button.GetNode(), "Icon", art, {90, 90}, {});
+// A settings line: the setting's icon and name, and the switch at its end. The whole line is
+// the button, so a finger anywhere on it flips the switch.
+OldSettingsButton& SwitchRow(Node& parent, std::string name, std::string_view key,
+                             std::string icon) {
+    Node& row = Row(parent, std::move(name));
+    auto& height = row.AddComponent<engine::LayoutElement>();
+    height.SetMinHeight(120);
+    height.SetPreferredHeight(120);
+    auto& catcher = row.AddComponent<InputCatcher>();
+    ArtImage& symbol = Icon(row, icon + "_on", 96);
+    Label(row, key, TextStyle::Heading).SetAlignment(engine::TextAnchor::MiddleLeft);
+    Spacer(row);
+    Node& holder = Spacer(row, kSwitchSize.x);
+    auto& button = row.AddComponent<OldSettingsButton>();
+    button.SetTargetGraphic(&catcher);
+    button._switch = &Switch(holder);
+    button._icon = &symbol;
+    button._iconOn = icon + "_on";
+    button._iconOff = icon + "_off";
     return button;
+}
+
+engine::Ref<UIButton> Link(Node& grid, std::string name, std::string_view key,
+                           std::string_view icon) {
+    return &Button(grid, std::move(name),
+                   {.role = ButtonRole::Secondary, .label = key, .icon = icon});
 }
 }  // namespace
 
 engine::Node& BuildOldSettingsPopup(engine::Node& parent) {
-    engine::Node& root = Root(parent, "OldSettingsPopup", false);
-    auto& popup = root.AddComponent<OldSettingsPopup>();
-    engine::Node& panel = Panel(root, popup, "settings_title", {960, 1500});
-    popup._musicButton = &Switch(panel, "Music", "settings_music", "icon_music_on", 480);
-    popup._soundButton = &Switch(panel, "Sound", "settings_sound", "icon_sound_on", 330);
+    auto frame = PopupFrame(parent, "OldSettingsPopup", {.title = "settings_title", .width = 960});
+    auto& popup = frame.root.AddComponent<OldSettingsPopup>();
+    popup.ButtonClose = frame.close;
+    Node& switches = Column(frame.content, "Switches", CurrentTheme().spacing.s);
+    popup._musicButton = &SwitchRow(switches, "Music", "settings_music", "icon_music");
+    popup._soundButton = &SwitchRow(switches, "Sound", "settings_sound", "icon_sound");
     popup._vibrationButton =
-        &Switch(panel, "Vibration", "settings_vibration", "icon_vibration_on", 180);
-    popup._saveButton =
-        Action(panel, "Save", "settings_save_progress", {0, 20}, palette::Coral, {800, 130});
-    popup._shopButton = Action(panel, "Shop", "settings_shop", {-200, -140}, palette::Gold);
-    popup._moreGamesButton =
-        Action(panel, "MoreGames", "settings_more_games", {200, -140}, palette::Teal);
-    popup._rateButton = Action(panel, "Rate", "settings_rate", {-200, -300}, palette::Teal);
-    popup._contactButton = Action(panel, "Contact", "settings_contact", {200, -300}, palette::Teal);
-    popup._privacyButton =
-        Action(panel, "Privacy", "settings_privacy", {-200, -460}, palette::Teal);
-    popup._termsButton = Action(panel, "Terms", "settings_terms", {200, -460}, palette::Teal);
-    popup._vesrionLabel = &Label(panel, "Version", {800, 60}, {0, -640}, 32, palette::Ink);
-    return root;
+        &SwitchRow(switches, "Vibration", "settings_vibration", "icon_vibration");
+    popup._saveButton = &Button(frame.content, "Save", {.label = "settings_save_progress"});
+
+    Node& links = Grid(frame.content, "Links", {400, 136}, 2);
+    popup._shopButton = &Button(
+        links, "Shop", {.role = ButtonRole::Reward, .label = "settings_shop", .icon = "icon_shop"});
+    popup._moreGamesButton = Link(links, "MoreGames", "settings_more_games", "icon_more_games");
+    popup._rateButton = Link(links, "Rate", "settings_rate", "icon_star");
+    popup._contactButton = Link(links, "Contact", "settings_contact", "icon_mail");
+    popup._privacyButton = Link(links, "Privacy", "settings_privacy", "icon_info");
+    popup._termsButton = Link(links, "Terms", "settings_terms", "icon_info");
+    popup._vesrionLabel = &Value(frame.content, "Version", "", TextStyle::Caption);
+    return frame.root;
 }
 
 engine::Node& BuildSettingsPopup(engine::Node& parent) {
-    engine::Node& root = Root(parent, "SettingsPopup", false);
-    auto& popup = root.AddComponent<SettingsPopup>();
-    engine::Node& panel = Panel(root, popup, "settings_title", {960, 1200});
-    popup._saveButton =
-        Action(panel, "Save", "settings_save_progress", {0, 300}, palette::Coral, {800, 130});
-    popup._moreGamesButton =
-        Action(panel, "MoreGames", "settings_more_games", {200, 120}, palette::Teal);
-    popup._rateButton = Action(panel, "Rate", "settings_rate", {-200, 120}, palette::Teal);
-    popup._contactButton = Action(panel, "Contact", "settings_contact", {-200, -60}, palette::Teal);
-    popup._privacyButton = Action(panel, "Privacy", "settings_privacy", {200, -60}, palette::Teal);
-    popup._termsButton = Action(panel, "Terms", "settings_terms", {0, -240}, palette::Teal);
-    return root;
+    auto frame = PopupFrame(parent, "SettingsPopup", {.title = "settings_title", .width = 960});
+    auto& popup = frame.root.AddComponent<SettingsPopup>();
+    popup.ButtonClose = frame.close;
+    auto toggle = [&](std::string name, std::string_view key) {
+        Node& row = Row(frame.content, std::move(name));
+        auto& height = row.AddComponent<engine::LayoutElement>();
+        height.SetMinHeight(120);
+        height.SetPreferredHeight(120);
+        Label(row, key, TextStyle::Heading);
+        Spacer(row);
+        Node& holder = Spacer(row, kSwitchSize.x);
+        auto& settings = row.AddComponent<SettingsToggle>();
+        AnimatedToggle& knob = Switch(holder);
+        knob.Interactable = true;
+        // Its own art takes the taps here.
+        if (auto* track = knob.GetComponent<ArtImage>()) track->SetRaycastTarget(true);
+        settings._toggle = &knob;
+        return engine::Ref<SettingsToggle>(&settings);
+    };
+    popup._musicToggle = toggle("Music", "settings_music");
+    popup._soundToggle = toggle("Sound", "settings_sound");
+    popup._vibrationToggle = toggle("Vibration", "settings_vibration");
+    popup._saveButton = &Button(frame.content, "Save", {.label = "settings_save_progress"});
+    Node& links = Grid(frame.content, "Links", {400, 136}, 2);
+    popup._moreGamesButton = Link(links, "MoreGames", "settings_more_games", "icon_more_games");
+    popup._rateButton = Link(links, "Rate", "settings_rate", "icon_star");
+    popup._contactButton = Link(links, "Contact", "settings_contact", "icon_mail");
+    popup._privacyButton = Link(links, "Privacy", "settings_privacy", "icon_info");
+    popup._termsButton = Link(links, "Terms", "settings_terms", "icon_info");
+    popup._vesrionLabel = &Value(frame.content, "Version", "", TextStyle::Caption);
+    return frame.root;
 }
 
 engine::Node& BuildCrossPromoPopup(engine::Node& parent) {
-    engine::Node& root = Root(parent, "CrossPromoPopup", false);
-    auto& popup = root.AddComponent<CrossPromoPopup>();
+    auto frame = PopupFrame(parent, "CrossPromoPopup", {.title = "promo_title"});
+    auto& popup = frame.root.AddComponent<CrossPromoPopup>();
+    popup.ButtonClose = frame.close;
     const auto& items = CrossPromoSettings::Items();
-    float height = 400 + 300 * static_cast<float>(items.size());
-    engine::Node& panel = Panel(root, popup, "promo_title", {960, height});
     for (std::size_t i = 0; i < items.size(); ++i) {
-        float y = height / 2 - 330 - 300 * static_cast<float>(i);
-        engine::Node& entry = panel.AddChild("Entry" + std::to_string(i));
-        entry.Transform().Place({0.5f, 0.5f}, {880, 280}, {0, y});
-        auto& view = entry.AddComponent<CrossPromoItemView>();
-        view._spriteIcon = &Art(entry, "Icon", items[i].SpriteIcon, {180, 180}, {-330, 0});
-        view._labelName = &Label(entry, "Name", {440, 80}, {-10, 60}, 52, palette::Teal);
-        view._labelDescription =
-            &Label(entry, "Description", {440, 130}, {-10, -40}, 36, palette::Ink);
-        engine::Text* label = nullptr;
-        view._buttonGet = &Button(entry, "Get", {200, 120}, {330, 0}, palette::Coral, &label);
-        label->SetText(GetText("promo_get"));
+        Node& card = Panel(frame.content, "Entry" + std::to_string(i));
+        auto& height = card.AddComponent<engine::LayoutElement>();
+        height.SetMinHeight(280);
+        height.SetPreferredHeight(280);
+        Node& line = Row(card, "Line", CurrentTheme().spacing.s);
+        line.GetComponent<engine::HorizontalLayoutGroup>()->SetPadding({32, 32, 24, 40});
+        auto& view = card.AddComponent<CrossPromoItemView>();
+        view._spriteIcon = &Icon(line, items[i].SpriteIcon, 130);
+        Node& words = Column(line, "Words", CurrentTheme().spacing.xs);
+        words.GetComponent<engine::VerticalLayoutGroup>()->SetChildAlignment(
+            engine::TextAnchor::MiddleLeft);
+        auto& room = words.AddComponent<engine::LayoutElement>();
+        room.SetPreferredWidth(300);
+        room.SetMinWidth(200);
+        room.SetFlexibleWidth(1);
+        view._labelName = &Value(words, "Name", "", TextStyle::Body);
+        view._labelName->SetFont(CurrentTheme().bold);
+        view._labelName->SetAlignment(engine::TextAnchor::MiddleLeft);
+        view._labelDescription = &Value(words, "Description", "", TextStyle::Caption);
+        view._labelDescription->SetAlignment(engine::TextAnchor::MiddleLeft);
+        view._labelDescription->SetWordWrap(true);
+        view._labelDescription->SetAutoSizeRange(28, 34);
+        view._labelDescription->SetAutoSize(true);
+        auto& lines = view._labelDescription->GetNode().AddComponent<engine::LayoutElement>();
+        lines.SetPreferredHeight(104);
+        lines.SetMinHeight(104);
+        view._buttonGet = &Button(line, "Get", {.label = "promo_get", .width = 200});
         popup._crossPromoItems.push_back(&view);
     }
-    return root;
+    return frame.root;
 }
 
 engine::Node& BuildConnectionProblemPopup(engine::Node& parent) {
-    engine::Node& root = Root(parent, "ConnectionProblemPopup", false);
-    auto& popup = root.AddComponent<ConnectionProblemPopup>();
-    engine::Node& panel = Panel(root, popup, "connection_title", {900, 800});
-    Label(panel, "Text", {760, 260}, {0, 40}, 48, palette::Ink).SetText(GetText("connection_text"));
+    auto frame = PopupFrame(parent, "ConnectionProblemPopup", {.title = "connection_title"});
+    auto& popup = frame.root.AddComponent<ConnectionProblemPopup>();
+    popup.ButtonClose = frame.close;
+    Icon(frame.content, "icon_info", 200);
+    Label(frame.content, "connection_text");
     popup._tryButton =
-        Action(panel, "Try", "connection_try", {0, -250}, palette::Coral, {560, 150});
-    return root;
+        &Button(frame.buttons, "Try", {.label = "connection_try", .icon = "icon_restart"});
+    return frame.root;
 }
 
 }  // namespace hm

@@ -1,8 +1,11 @@
 #include "meta/shop/free_booster_popup.h"
 
-#include "game/economy/meta_services.h"
+#include "ads_analytics/analytics/analytics.h"
 
 namespace hm {
+
+using meta::GetText;
+using meta::PlayClick;
 
 void FreeBoosterPopup::OnCreate() {
     if (freeButton)
@@ -37,10 +40,10 @@ engine::Task<> FreeBoosterPopup::Grant() {
     BoostersController boosters = *_data.BoostersController;
     bool granted = false;
     if (_data.SourceType == SourceType::Freeze) {
-        SendEvent("freeze_finish_popup_yes");
+        Analytics::SendCustomEvent("freeze_finish_popup_yes");
         granted = co_await boosters.SetFreezeForReward();
     } else if (_data.SourceType == SourceType::Hint) {
-        SendEvent("hint_finish_popup_yes");
+        Analytics::SendCustomEvent("hint_finish_popup_yes");
         granted = co_await boosters.SetHintForReward();
     } else {
         co_return;
@@ -51,8 +54,9 @@ engine::Task<> FreeBoosterPopup::Grant() {
 
 void FreeBoosterPopup::BackPressed() {
     PlayClick();
-    if (_data.SourceType == SourceType::Hint) SendEvent("hint_finish_popup_no");
-    if (_data.SourceType == SourceType::Freeze) SendEvent("freeze_finish_popup_no");
+    if (_data.SourceType == SourceType::Hint) Analytics::SendCustomEvent("hint_finish_popup_no");
+    if (_data.SourceType == SourceType::Freeze)
+        Analytics::SendCustomEvent("freeze_finish_popup_no");
     Close();
 }
 

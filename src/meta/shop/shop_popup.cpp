@@ -1,9 +1,14 @@
 #include "meta/shop/shop_popup.h"
 
+#include "ads_analytics/ads/advertisement.h"
+#include "ads_analytics/analytics/analytics.h"
+#include "content/remote_config/remote_game_config.h"
 #include "engine/ui/image.h"
-#include "game/economy/meta_services.h"
 
 namespace hm {
+
+using meta::GetText;
+using meta::PlayClick;
 
 void ShopPopup::OnCreate() {
     if (freeHintButton)
@@ -14,7 +19,7 @@ void ShopPopup::OnDataSetted(Data data) {
     _data = std::move(data);
     if (_data.GameRepository) _data.Wallet.emplace(*_data.GameRepository);
     if (freeHintButton && freeHintButton->GetNode().Parent())
-        freeHintButton->GetNode().Parent()->SetActive(MetaServices::Get().Tuning().shopHintRew);
+        freeHintButton->GetNode().Parent()->SetActive(RemoteGameConfig::Data().shopHintRew);
     if (coinPanelButton) coinPanelButton->UpdatePanel();
     SetResult(false);
 }
@@ -22,14 +27,13 @@ void ShopPopup::OnDataSetted(Data data) {
 void ShopPopup::OnOpenStart() {
     PopupWithResult::OnOpenStart();
     _screenMatch.Apply(GetNode(), targetMatchWidthOrHeight);
-    auto& services = MetaServices::Get();
-    _previousBannerState = services.IsBannerActive();
-    services.HideBanner();
+    _previousBannerState = Advertisement::Banner().IsBannerActive();
+    Advertisement::Banner().Hide();
 }
 
 void ShopPopup::OnCloseStart() {
     _screenMatch.Restore(engine::Seconds(0));
-    if (_previousBannerState) MetaServices::Get().ShowBanner();
+    if (_previousBannerState) Advertisement::Banner().Show();
 }
 
 void ShopPopup::BackPressed() {
@@ -42,7 +46,7 @@ engine::Task<> ShopPopup::FreeHint() {
     if (!_data.BoostersController) co_return;
     // A copy: the popup may be opened again with other data while the ad runs.
     BoostersController boosters = *_data.BoostersController;
-    if (co_await boosters.SetHintForReward()) SendEvent("hint_shop_rewarded");
+    if (co_await boosters.SetHintForReward()) Analytics::SendCustomEvent("hint_shop_rewarded");
 }
 
 void UIShopButton::Awake() {

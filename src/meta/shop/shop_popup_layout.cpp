@@ -1,41 +1,64 @@
-#include "game/economy/meta_services.h"
-#include "meta/meta_layout.h"
+#include "engine/ui/layout_element.h"
+#include "engine/ui/layout_group.h"
+#include "look/kit.h"
 #include "meta/meta_popups.h"
 #include "meta/shop/free_booster_popup.h"
 #include "meta/shop/shop_popup.h"
 
 namespace hm {
 
-using namespace meta_layout;
+using namespace look;
+using engine::Node;
 
 engine::Node& BuildShopPopup(engine::Node& parent) {
-    engine::Node& root = Root(parent, "ShopPopup", false);
-    auto& popup = root.AddComponent<ShopPopup>();
-    engine::Node& panel = Panel(root, popup, "shop_title", {900, 900});
-    popup.coinPanelButton = &Coins(panel, {0, 220});
-    engine::Node& row = Box(panel, "FreeHintRow", {780, 260}, {-0, -120}, palette::Ice).GetNode();
-    Art(row, "Icon", "icon_hint", {160, 160}, {-270, 0});
-    Label(row, "Text", {320, 200}, {-40, 0}, 48, palette::Ink).SetText(GetText("shop_free_hint"));
-    engine::Text* label = nullptr;
-    popup.freeHintButton = &Button(row, "FreeHint", {240, 140}, {240, 0}, palette::Gold, &label);
-    label->SetText(GetText("shop_free"));
-    Art(popup.freeHintButton->GetNode(), "Ad", "icon_video_ad", {60, 60}, {-90, 40});
-    return root;
+    auto frame = PopupFrame(parent, "ShopPopup", {.title = "shop_title"});
+    auto& popup = frame.root.AddComponent<ShopPopup>();
+    popup.ButtonClose = frame.close;
+    Node& balance = Row(frame.content, "Balance");
+    Label(balance, "shop_balance", TextStyle::Heading);
+    popup.coinPanelButton = &BuildCoinPanelButton(balance);
+
+    // The free hint on a card of its own: the booster, what it is, and its button.
+    Node& row = Panel(frame.content, "FreeHintRow");
+    // The button sits right on the row: the popup shows or hides the row as its parent.
+    auto& column = row.AddComponent<engine::VerticalLayoutGroup>();
+    column.SetPadding({40, 40, 32, 48});
+    column.SetSpacing(CurrentTheme().spacing.s);
+    column.SetChildAlignment(engine::TextAnchor::UpperCenter);
+    column.SetChildControlWidth(true);
+    column.SetChildControlHeight(true);
+    column.SetChildForceExpandWidth(false);
+    column.SetChildForceExpandHeight(false);
+    Node& offer = Row(row, "Offer");
+    Icon(offer, "icon_hint", 160);
+    engine::Text& text = Label(offer, "shop_free_hint", TextStyle::Body);
+    text.SetAlignment(engine::TextAnchor::MiddleLeft);
+    auto& room = text.GetNode().AddComponent<engine::LayoutElement>();
+    room.SetPreferredWidth(520);
+    popup.freeHintButton = &Button(
+        row, "FreeHint",
+        {.role = ButtonRole::Reward, .label = "shop_free", .icon = "icon_video_ad", .width = 480});
+    return frame.root;
 }
 
 engine::Node& BuildFreeBoosterPopup(engine::Node& parent) {
-    engine::Node& root = Root(parent, "FreeBoosterPopup", false);
-    auto& popup = root.AddComponent<FreeBoosterPopup>();
-    engine::Node& panel = Panel(root, popup, "free_booster_title", {900, 1000});
-    popup.title1 = &Label(panel, "Heading", {760, 110}, {0, 260}, 64, palette::Teal);
-    popup.title2 = &Label(panel, "Text", {760, 200}, {0, -200}, 48, palette::Ink);
-    popup.freeze = &Art(panel, "Freeze", "icon_freeze", {260, 260}, {0, 40}).GetNode();
-    popup.hint = &Art(panel, "Hint", "icon_hint", {260, 260}, {0, 40}).GetNode();
-    engine::Text* label = nullptr;
-    popup.freeButton = &Button(panel, "Free", {560, 150}, {0, -380}, palette::Gold, &label);
-    label->SetText(GetText("shop_free"));
-    Art(popup.freeButton->GetNode(), "Ad", "icon_video_ad", {70, 70}, {-200, 0});
-    return root;
+    auto frame = PopupFrame(parent, "FreeBoosterPopup", {.title = "free_booster_title"});
+    auto& popup = frame.root.AddComponent<FreeBoosterPopup>();
+    popup.ButtonClose = frame.close;
+    popup.title1 = &Value(frame.content, "Heading", "", TextStyle::Heading);
+    Node& picture = Spacer(frame.content, 300);
+    picture.SetName("Picture");
+    popup.freeze = &Icon(picture, "icon_freeze", 300).GetNode();
+    popup.freeze->SetName("Freeze");
+    popup.hint = &Icon(picture, "icon_hint", 300).GetNode();
+    popup.hint->SetName("Hint");
+    for (Node* node : {&*popup.freeze, &*popup.hint})
+        node->Transform().Place({0.5f, 0.5f}, {300, 300});
+    popup.title2 = &Value(frame.content, "Text", "", TextStyle::Body);
+    popup.freeButton =
+        &Button(frame.buttons, "Free",
+                {.role = ButtonRole::Reward, .label = "shop_free", .icon = "icon_video_ad"});
+    return frame.root;
 }
 
 }  // namespace hm

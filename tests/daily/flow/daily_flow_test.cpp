@@ -16,6 +16,7 @@
 #include "foundation/records/storage.h"
 #include "game/level/game_module.h"
 #include "game/level/game_scene.h"
+#include "game/level/level_board.h"
 #include "game/level/level_fixture.h"
 #include "game/results/win_popups.h"
 #include "look/popup_layer.h"
@@ -52,21 +53,19 @@ protected:
         RegisterDailyScene(runtime.Scenes());
         RegisterBonusStorageScene(runtime.Scenes());
         runtime.Scenes().Register(kGameSceneName,
-                                  [](engine::Scene& scene) { BuildGameScene(scene, {}); });
-        LevelServices services;
-        services.makeBoard = [this](ViewRoot&) {
+                                  [](engine::Scene& scene) { BuildGameScene(scene); });
+        UseLevelBoardMaker([this](ViewRoot&) {
             auto made = std::make_unique<TestBoard>(3);
             board = made.get();
             return std::unique_ptr<ILevelBoard>(std::move(made));
-        };
-        LevelServices::Install(std::move(services));
+        });
         SetRemote([](ConfigData& config) { config.DailyChallengeTutor = false; });
         app.Frames(2);
     }
     ~DailyFlowTest() override {
         if (manager) manager->StopAll();
         app.Frames(2);
-        LevelServices::Install({});
+        UseLevelBoardMaker({});
     }
 
     // June 2026 with three stages on every day; ids "d{day}s{stage}".

@@ -52,7 +52,7 @@ TEST_F(WalletTest, BalanceSaturatesAndSpendingIsAllOrNothing) {
         {5, 0, -3, true, 8},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.balance << " + " << c.topUp << " - " << c.spend);
+        SCOPED_TRACE(::testing::Message() << c.balance << " + " << c.topUp << " - " << c.spend);
         SetStock(c.balance, 0, 0);
         Wallet wallet(*game);
         wallet.TopUpCoins(c.topUp);
@@ -73,8 +73,10 @@ TEST_F(WalletTest, TopUpIsNeededBelowTheCheaperBooster) {
                           {10, 20, 10, false},
                           {20, 10, 9, true}};
     for (const Case& c : cases) {
-        fake.tuning.coinsFreeze = c.freezePrice;
-        fake.tuning.coinsHint = c.hintPrice;
+        SetTuning([&](ConfigData& data) {
+            data.coinsFreeze = c.freezePrice;
+            data.coinsHint = c.hintPrice;
+        });
         SetStock(c.balance, 0, 0);
         EXPECT_EQ(Wallet(*game).IsNeedTopUp(), c.needed) << c.balance;
     }
@@ -94,7 +96,7 @@ TEST_F(WalletTest, UsingABoosterTakesStockOrBuysOneIntoStock) {
     };
     for (bool hint : {true, false}) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message()
+            SCOPED_TRACE(::testing::Message()
                          << (hint ? "hint " : "freeze ") << c.coins << "/" << c.stock);
             SetStock(c.coins, hint ? c.stock : 0, hint ? 0 : c.stock);
             BoostersController boosters(*game, Wallet(*game));
@@ -122,34 +124,39 @@ TEST_F(WalletTest, RewardedBoosterIsStoredWhenTheAdPaysEvenIfTheRecordWasSavedMe
     GameData stored = Stored();
     EXPECT_EQ(stored.BonusHintCount, 1);
     EXPECT_EQ(stored.coinCount, 3);
-    EXPECT_TRUE(fake.Sent("Shop_Free_Hint"));
-    EXPECT_TRUE(fake.Sent("RewardedHint"));
-    EXPECT_TRUE(fake.dialogs.empty());
+    EXPECT_TRUE(Sent("Shop_Free_Hint"));
+    EXPECT_TRUE(Sent("RewardedHint"));
+    EXPECT_TRUE(Dialogs().empty());
 }
 
 TEST_F(WalletTest, NoRewardWithoutAFinishedAd) {
     struct Case {
         bool initialized, ready;
-        RewardedResult result;
+        AdDisplayResult result;
         int shown;
     };
-    const Case cases[] = {{false, true, RewardedResult::Success, 0},
-                          {true, false, RewardedResult::Success, 0},
-                          {true, true, RewardedResult::Canceled, 1},
-                          {true, true, RewardedResult::Failed, 1}};
+    const Case cases[] = {{false, true, AdDisplayResult::Success, 0},
+                          {true, false, AdDisplayResult::Success, 0},
+                          {true, true, AdDisplayResult::Canceled, 1},
+                          {true, true, AdDisplayResult::Failed, 1}};
     for (const Case& c : cases) {
-        fake = {};
-        fake.adsInitialized = c.initialized;
-        fake.rewardedReady = c.ready;
-        fake.adResult = c.result;
+        recorder->events.clear();
+        dialogs->dialogs.clear();
+        mediation.adsShown = 0;
+        SetAdsInitialized(c.initialized);
+        SetRewardedReady(c.ready);
+        mediation.adResult = c.result;
         SetStock(0, 0, 0);
         BoostersController boosters(*game, Wallet(*game));
         EXPECT_FALSE(Await(boosters.SetFreezeForReward()));
-        EXPECT_EQ(fake.adsShown, c.shown);
+        EXPECT_EQ(mediation.adsShown, c.shown);
         EXPECT_EQ(Stored().BonusFreezeCount, 0);
-        EXPECT_EQ(fake.events,
+        std::vector<std::string> sent;
+        for (const std::string& name : Events())
+            if (name.starts_with("Shop_") || name.starts_with("Rewarded")) sent.push_back(name);
+        EXPECT_EQ(sent,
                   (std::vector<std::string>{"Shop_Free_Freeze", "Shop_Free_Freeze_Unavailable"}));
-        EXPECT_EQ(fake.dialogs, std::vector<std::string>{"<error_NoAd>|<error_AdNotAvailable>"});
+        EXPECT_EQ(Dialogs(), std::vector<std::string>{NoAdDialog()});
     }
 }
 

@@ -27,7 +27,7 @@ TEST_F(ChestPopupTest, OpeningGrantsAtOnceAndADoublesTheContents) {
     EXPECT_FALSE(IsOpen("Freeze"));
     EXPECT_EQ(TextOf("Hint"), "1");
     EXPECT_EQ(TextOf("Coin"), "2");
-    EXPECT_TRUE(fake.Sent("chest_shown"));
+    EXPECT_TRUE(Sent("chest_shown"));
 
     Tap("TapToOpen");
     // Stored before the opening animation is over: quitting now keeps the contents.
@@ -37,7 +37,7 @@ TEST_F(ChestPopupTest, OpeningGrantsAtOnceAndADoublesTheContents) {
     EXPECT_FALSE(IsOpen("TapToOpen"));
     app.Wait(engine::TestApp::Seconds(2));
     ASSERT_TRUE(IsOpen("GetX2"));
-    EXPECT_EQ(TextOf("GetX2"), "<get> x2");
+    EXPECT_EQ(TextOf("GetX2"), GetText("get") + " x2");
 
     app.Back();  // the back key leaves the chest alone
     app.Frames(30);
@@ -57,18 +57,18 @@ TEST_F(ChestPopupTest, OpeningGrantsAtOnceAndADoublesTheContents) {
     Tap("GetBig");
     app.Frames(5);
     EXPECT_FALSE(IsOpen("ChestPopup"));
-    EXPECT_TRUE(fake.Sent("get_close"));
-    EXPECT_TRUE(fake.dialogs.empty());
+    EXPECT_TRUE(Sent("get_close"));
+    EXPECT_TRUE(Dialogs().empty());
 }
 
 TEST_F(ChestPopupTest, AFailedAdKeepsTheSingleGrantAndTheChoice) {
-    fake.adResult = RewardedResult::Canceled;
+    mediation.adResult = AdDisplayResult::Canceled;
     OpenChest(1);  // a freeze and two coins
     Tap("TapToOpen");
     app.Wait(engine::TestApp::Seconds(2));
     Tap("GetX2");
     app.Wait(engine::TestApp::Seconds(5.5));
-    EXPECT_EQ(fake.dialogs, std::vector<std::string>{"<error_NoAd>|<error_AdNotAvailable>"});
+    EXPECT_EQ(Dialogs(), std::vector<std::string>{NoAdDialog()});
     EXPECT_TRUE(IsOpen("GetX2"));
     EXPECT_TRUE(IsOpen("GetSmall"));
     GameData stored = Stored();
@@ -77,7 +77,7 @@ TEST_F(ChestPopupTest, AFailedAdKeepsTheSingleGrantAndTheChoice) {
     Tap("GetSmall");
     app.Frames(5);
     EXPECT_FALSE(IsOpen("ChestPopup"));
-    EXPECT_TRUE(fake.Sent("get_chestX1"));
+    EXPECT_TRUE(Sent("get_chestX1"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/levels/json_loader.h"
 #include "engine/io/file_system.h"
 #include "engine/io/record.h"
 #include "meta/meta_fixture.h"
@@ -65,7 +66,11 @@ protected:
     DailyQuestModelTest() : MetaTest(At(date::year{2024} / 3 / 14, 23h + 59min)) {}
 
     std::shared_ptr<DailyQuestConfigProvider> Provider(const std::string& json) {
-        fake.downloadedConfig = json;
+        // The copy the content server gave earlier in this run, kept in the cache.
+        auto file = JsonLoader::GetLocalPath(DailyQuestAsset::LocalConfigFolder(),
+                                             RemoteGameConfig::Data().dailyQuestConfigName);
+        EXPECT_TRUE(engine::CreateFolders(file.parent_path()));
+        EXPECT_TRUE(engine::WriteFileAtomically(file, std::string_view(json)));
         auto provider = std::make_shared<DailyQuestConfigProvider>();
         Await(provider->Init());
         return provider;
@@ -175,7 +180,6 @@ TEST_F(DailyQuestModelTest, ProgressEndsAtLocalMidnightAndGoodDayCountsOnceADay)
 }
 
 TEST_F(DailyQuestModelTest, ProviderAnswersTheDownloadedConfigurationOverTheBuiltInOne) {
-    fake.downloadedConfig.reset();
     DailyQuestConfigProvider provider;
     EXPECT_EQ(provider.ActualConfig(), nullptr);
     Await(provider.Init());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls/scroll_rect.h"
 #include "meta/popup_fixture.h"
 #include "meta/quests/daily_quest_handler.h"
 
@@ -26,11 +27,37 @@ protected:
         }(handle, answer));
         app.Frames(3);
     }
-    std::string Row(const std::string& quest, const std::string& part) {
+    // The named piece of a quest's row, wherever the row's layout puts it.
+    engine::Node* Part(const std::string& quest, const std::string& part) {
         auto* popup = Shown("DailyQuestPopup")->GetComponent<DailyQuestPopup>();
         DailyQuestPanel* panel = popup->Panel(quest);
-        if (!panel) return "<no row>";
-        engine::Node* node = panel->GetNode().Find(part);
+        engine::Node* found = nullptr;
+        if (panel)
+            panel->GetNode().Visit(
+                [&](engine::Node& node) {
+                    if (!found && node.Name() == part) found = &node;
+                },
+                true);
+        return found;
+    }
+    void TapPart(const std::string& quest, const std::string& part) {
+        engine::Node* node = Part(quest, part);
+        ASSERT_NE(node, nullptr) << quest << "/" << part;
+        // A row below the list's window is scrolled to first, as a player would.
+        engine::Node* list = Shown("List");
+        ASSERT_NE(list, nullptr);
+        engine::Rect window = list->Transform().WorldRect();
+        engine::Vec2 at = node->Transform().WorldRect().Center();
+        if (!window.Contains(at)) {
+            // Up to the top for a row above the window, down to the bottom for one below it.
+            list->GetComponent<engine::ScrollRect>()->SetVerticalNormalizedPosition(
+                at.y > window.Center().y ? 1.f : 0.f);
+            app.Frames(2);
+        }
+        app.TapAt(node->Transform().WorldRect().Center());
+    }
+    std::string Row(const std::string& quest, const std::string& part) {
+        engine::Node* node = Part(quest, part);
         if (!node || !node->ActiveInHierarchy()) return "<hidden>";
         auto* text = node->GetComponentInChildren<engine::Text>();
         return text ? text->GetText() : "<shown>";
@@ -39,7 +66,6 @@ protected:
 };
 
 TEST_F(DailyQuestPopupTest, ClaimPaysOnceAndMidnightStartsTheDayAgain) {
-    fake.downloadedConfig.reset();
     auto provider = std::make_shared<DailyQuestConfigProvider>();
     Await(provider->Init());
     DailyQuestHandler handler(provider, DailyQuestAsset::DailyQuestAssetItems(), *quests);
@@ -51,30 +77,26 @@ TEST_F(DailyQuestPopupTest, ClaimPaysOnceAndMidnightStartsTheDayAgain) {
     Open(provider);
     EXPECT_EQ(TextOf("Countdown"), "0h 0min");
     EXPECT_EQ(Row("find_differences", "Progress"), "1/20");
-    EXPECT_EQ(Row("find_differences", "Title"), "<quest_find_differences>");
+    EXPECT_EQ(Row("find_differences", "Title"), "Find 20 differences");
     EXPECT_EQ(Row("win_levels", "Progress"), "3/3");
     EXPECT_EQ(Row("win_levels", "Play"), "<hidden>");
     EXPECT_EQ(Row("save_progress", "Progress"), "0/1");  // offered once to a player without saves
 
-    auto* popup = Shown("DailyQuestPopup")->GetComponent<DailyQuestPopup>();
-    app.TapAt(
-        popup->Panel("win_levels")->GetNode().Find("Claim")->Transform().WorldRect().Center());
+    TapPart("win_levels", "Claim");
     app.Frames(2);
     EXPECT_EQ(Stored().coinCount, 10);
     EXPECT_EQ(Row("win_levels", "Claim"), "<hidden>");
     EXPECT_EQ(Row("win_levels", "Done"), "<shown>");
     EXPECT_EQ(Row("win_levels", "Reward"), "<hidden>");
-    auto claim = std::find(fake.events.begin(), fake.events.end(), "win_levels");
-    ASSERT_NE(claim, fake.events.end());
-    EXPECT_EQ(fake.parameters[claim - fake.events.begin()],
-              (EventParameters{{"RepetitionCount", std::int64_t{3}},
-                               {"AchievementValue", std::int64_t{0}},
-                               {"RewardValue", std::int64_t{10}}}));
+    auto claim = std::find(Events().begin(), Events().end(), "win_levels");
+    ASSERT_NE(claim, Events().end());
+    EXPECT_EQ(recorder->parameters[claim - Events().begin()],
+              (EventParams{{"RepetitionCount", 3}, {"AchievementValue", 0}, {"RewardValue", 10}}));
 
     app.Wait(31s);  // past local midnight with the popup open
     EXPECT_EQ(Row("find_differences", "Progress"), "0/20");
     EXPECT_EQ(Row("win_levels", "Progress"), "0/3");
-    EXPECT_EQ(Row("good_day", "Claim"), "<quest_claim>");
+    EXPECT_EQ(Row("good_day", "Claim"), GetText("quest_claim"));
     EXPECT_EQ(TextOf("Countdown"), "23h 59min");
     EXPECT_EQ(Stored().coinCount, 10);
 }
@@ -83,18 +105,15 @@ TEST_F(DailyQuestPopupTest, PlayTakesThePlayerWhereTheQuestIsDone) {
     auto provider = std::make_shared<DailyQuestConfigProvider>();
     Await(provider->Init());
     Open(provider);
-    auto* popup = Shown("DailyQuestPopup")->GetComponent<DailyQuestPopup>();
-    app.TapAt(
-        popup->Panel("watch_video")->GetNode().Find("Play")->Transform().WorldRect().Center());
+    TapPart("watch_video", "Play");
     app.Wait(5.5s);
-    EXPECT_EQ(Row("watch_video", "Claim"), "<quest_claim>");
+    EXPECT_EQ(Row("watch_video", "Claim"), GetText("quest_claim"));
     EXPECT_TRUE(IsOpen("DailyQuestPopup"));
 
-    app.TapAt(
-        popup->Panel("win_daily_stages")->GetNode().Find("Play")->Transform().WorldRect().Center());
+    TapPart("win_daily_stages", "Play");
     ASSERT_TRUE(app.WaitUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, DailyQuestPopupResult::DailyFlow);
-    EXPECT_TRUE(fake.Sent("daily_quests_play_daily"));
+    EXPECT_TRUE(Sent("daily_quests_play_daily"));
     EXPECT_TRUE(game->IsDailyQuestSaveProgressUsed());
 }
 

@@ -5,6 +5,8 @@
 #include "meta/settings/cross_promo_popup.h"
 #include "meta/settings/old_settings_popup.h"
 #include "platform/haptics.h"
+#include "platform/platform_services.h"
+#include "ui/native/mail_sender.h"
 
 namespace hm {
 namespace {
@@ -13,6 +15,8 @@ using meta_testing::PopupTest;
 
 class SettingsPopupTest : public PopupTest {
 protected:
+    SettingsPopupTest() { platform::Current().settings.siteUrl = "https://harrowmere.example/"; }
+
     std::optional<OldSettingsResult> Open(int level) {
         auto handle =
             PopupManager::OpenWithResult<OldSettingsPopup, OldSettingsPopupData, OldSettingsResult>(
@@ -41,10 +45,11 @@ TEST_F(SettingsPopupTest, SwitchesAreStoredAppliedAndShownAtTheNextOpening) {
         bridge->IsMusic = bridge->IsSound = bridge->IsVibro = true;
     }
     Open(1);
+    recorder->events.clear();
     Tap("Sound");  // off: no click for this tap
-    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(Clicks(), 0);
     Tap("Vibration");
-    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(Clicks(), 1);
     Tap("Music");
     AppData stored = StoredDevice();
     EXPECT_FALSE(stored.IsSound);
@@ -52,8 +57,7 @@ TEST_F(SettingsPopupTest, SwitchesAreStoredAppliedAndShownAtTheNextOpening) {
     EXPECT_FALSE(stored.IsMusic);
     EXPECT_FALSE(platform::Haptics::Enabled());
     EXPECT_FLOAT_EQ(SoundManager::SoundVolume(), 0);
-    EXPECT_EQ(fake.events,
-              (std::vector<std::string>{"SoundChanged", "VibroChanged", "MusicChanged"}));
+    EXPECT_EQ(Events(), (std::vector<std::string>{"SoundChanged", "VibroChanged", "MusicChanged"}));
 
     app.Back();
     ASSERT_TRUE(app.WaitUntil([&] { return answer.has_value(); }));
@@ -63,7 +67,7 @@ TEST_F(SettingsPopupTest, SwitchesAreStoredAppliedAndShownAtTheNextOpening) {
     auto* sound = Shown("Sound")->GetComponent<OldSettingsButton>();
     EXPECT_FALSE(sound->State);
     Tap("Sound");  // on again: a click
-    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(Clicks(), 3);
     EXPECT_TRUE(StoredDevice().IsSound);
 }
 
@@ -72,24 +76,25 @@ TEST_F(SettingsPopupTest, ContactMailSaveProgressAndMoreGames) {
     EXPECT_TRUE(IsOpen("Save"));
     Tap("Contact");
     app.Frames(10);
-    ASSERT_EQ(fake.mails.size(), 1u);
-    EXPECT_EQ(fake.mails[0],
-              "support@harrowmere.example|Harrowmere support request|Please do not delete this "
-              "text\nApp: Harrowmere\nApp version: 1.0 (Build: 1)\nPlatform: Desktop\nVersion: "
-              "Linux\nLevels passed: 0\nGame center off");
+    ASSERT_EQ(opener->links.size(), 1u);
+    EXPECT_EQ(opener->links[0],
+              MailSender::MailUrl(
+                  "support@harrowmere.example", "Harrowmere support request",
+                  "Please do not delete this text\nApp: Harrowmere\nApp version: 1.0.0 (Build: "
+                  "1)\nPlatform: Desktop\nVersion: Linux\nLevels passed: 0\nGame center off"));
     Tap("Privacy");
     app.Frames(10);
-    EXPECT_EQ(fake.links, std::vector<std::string>{"https://harrowmere.example/privacy/"});
+    EXPECT_EQ(opener->links.back(), "https://harrowmere.example/privacy/");
 
     Tap("Save");
     app.Frames(2);
-    EXPECT_TRUE(fake.acceptedSaves);
+    EXPECT_TRUE(PlayServiceManager::HasAcceptSaveProgress());
     EXPECT_FALSE(IsOpen("Save"));
 
     Tap("MoreGames");
     ASSERT_TRUE(app.WaitUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, OldSettingsResult::MoreGames);
-    EXPECT_TRUE(fake.Sent("CrossPromo_Settings"));
+    EXPECT_TRUE(Sent("CrossPromo_Settings"));
     Open(7);
     EXPECT_FALSE(IsOpen("Save"));  // opted in: no button
 }
@@ -97,9 +102,9 @@ TEST_F(SettingsPopupTest, ContactMailSaveProgressAndMoreGames) {
 TEST_F(SettingsPopupTest, OtherGamesOpenTheirStorePage) {
     PopupManager::Open<CrossPromoPopup>();
     app.Wait(engine::TestApp::Seconds(0.6));
-    EXPECT_EQ(TextOf("Name"), "<promo_lanterns_name>");
+    EXPECT_EQ(TextOf("Name"), GetText("promo_lanterns_name"));
     Tap("Get");
-    EXPECT_EQ(fake.links,
+    EXPECT_EQ(opener->links,
               std::vector<std::string>{CrossPromoSettings::Items().front().LinkAndroid});
 }
 

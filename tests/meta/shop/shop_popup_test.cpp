@@ -13,7 +13,7 @@ using meta_testing::PopupTest;
 class ShopPopupTest : public PopupTest {};
 
 TEST_F(ShopPopupTest, FreeHintAfterARewardedAdKeepsTheShopOpenAndAnswersFalse) {
-    fake.bannerActive = true;
+    Advertisement::Banner().Show();
     std::optional<bool> answer;
     auto shop = PopupManager::OpenWithResult<ShopPopup, ShopPopupData, bool>(
         {game, Wallet(*game), BoostersController(*game, Wallet(*game))});
@@ -23,7 +23,7 @@ TEST_F(ShopPopupTest, FreeHintAfterARewardedAdKeepsTheShopOpenAndAnswersFalse) {
         answer = co_await shop->WaitForResult();
     }(shop, answer));
     app.Frames(3);
-    EXPECT_FALSE(fake.bannerActive);
+    EXPECT_FALSE(Advertisement::Banner().IsBannerActive());
     EXPECT_EQ(TextOf("Coins"), "0");
     EXPECT_TRUE(IsOpen("Plus"));
 
@@ -33,16 +33,16 @@ TEST_F(ShopPopupTest, FreeHintAfterARewardedAdKeepsTheShopOpenAndAnswersFalse) {
         EXPECT_EQ(Stored().BonusHintCount, hints);
         EXPECT_TRUE(IsOpen("ShopPopup"));
     }
-    EXPECT_EQ(std::count(fake.events.begin(), fake.events.end(), "hint_shop_rewarded"), 2);
+    EXPECT_EQ(std::count(Events().begin(), Events().end(), "hint_shop_rewarded"), 2);
 
     Tap("Close");
     ASSERT_TRUE(app.WaitUntil([&] { return answer.has_value(); }));
     EXPECT_FALSE(*answer);
-    EXPECT_TRUE(fake.bannerActive);
+    EXPECT_TRUE(Advertisement::Banner().IsBannerActive());
 }
 
 TEST_F(ShopPopupTest, WithoutTheOfferTheShopOnlyShowsTheBalance) {
-    fake.tuning.shopHintRew = false;
+    SetTuning([](ConfigData& data) { data.shopHintRew = false; });
     {
         auto bridge = game->GetUpdateBridge();
         bridge->coinCount = 40;
@@ -55,7 +55,7 @@ TEST_F(ShopPopupTest, WithoutTheOfferTheShopOnlyShowsTheBalance) {
 }
 
 TEST_F(ShopPopupTest, FreeBoosterClosesWithTrueOnlyOnceGranted) {
-    fake.adResult = RewardedResult::Failed;
+    mediation.adResult = AdDisplayResult::Failed;
     std::optional<bool> answer;
     auto offer = PopupManager::OpenWithResult<FreeBoosterPopup, FreeBoosterPopupData, bool>(
         {FreeBoosterSourceType::Freeze, BoostersController(*game, Wallet(*game))});
@@ -66,19 +66,19 @@ TEST_F(ShopPopupTest, FreeBoosterClosesWithTrueOnlyOnceGranted) {
     app.Frames(3);
     EXPECT_TRUE(IsOpen("Freeze"));
     EXPECT_FALSE(IsOpen("Hint"));
-    EXPECT_EQ(TextOf("Heading"), "<free_freeze>");
+    EXPECT_EQ(TextOf("Heading"), GetText("free_freeze"));
 
     Tap("Free");
     app.Wait(engine::TestApp::Seconds(5.2));
     EXPECT_TRUE(IsOpen("FreeBoosterPopup"));  // a failed ad: try again or leave
-    EXPECT_EQ(fake.dialogs.size(), 1u);
+    EXPECT_EQ(Dialogs().size(), 1u);
 
-    fake.adResult = RewardedResult::Success;
+    mediation.adResult = AdDisplayResult::Success;
     Tap("Free");
     ASSERT_TRUE(app.WaitUntil([&] { return answer.has_value(); }));
     EXPECT_TRUE(*answer);
     EXPECT_EQ(Stored().BonusFreezeCount, 1);
-    EXPECT_TRUE(fake.Sent("freeze_finish_popup_yes"));
+    EXPECT_TRUE(Sent("freeze_finish_popup_yes"));
 }
 
 }  // namespace

@@ -1,0 +1,163 @@
+// A development program that shows one popup of the meta features in a real window, as the game
+// opens it over a screen, for looking at its layout at any window size.
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <regex>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/async/task_utils.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/host/sdl/sdl_host.h"
+#include "engine/physics/camera.h"
+#include "engine/runtime/runtime.h"
+#include "engine/tween/tween_system.h"
+#include "engine/ui/events/event_system.h"
+#include "foundation/lifecycle/app_root.h"
+#include "foundation/lifecycle/main_thread_helper.h"
+#include "foundation/records/storage.h"
+#include "look/kit.h"
+#include "look/popup_layer.h"
+#include "meta/chest/chest_popup.h"
+#include "meta/meta_popups.h"
+#include "meta/quests/daily_quest_handler.h"
+#include "meta/quests/daily_quest_notification_popup.h"
+#include "meta/quests/daily_quest_popup.h"
+#include "meta/settings/cross_promo_popup.h"
+#include "meta/settings/old_settings_popup.h"
+#include "meta/shop/free_booster_popup.h"
+#include "meta/shop/shop_popup.h"
+#include "platform/desktop/desktop_platform.h"
+#include "ui/native/native_ui_manager.h"
+#include "ui/views/back_key.h"
+#include "ui/views/popup_manager.h"
+
+namespace {
+
+using namespace hm;
+using namespace hm::look;
+using engine::Node;
+
+// A screen of the game under the popup.
+void BuildScreen(engine::Scene& scene) {
+    engine::SceneManager::BuildBatch batch(scene.Manager());
+    Node& root = CanvasRoot(scene, "Canvas");
+    Backdrop(root, Surface::Paper);
+    Node& safe = SafeArea(root);
+    Node& header = Row(safe, "Header", 24);
+    header.Transform().Place({0.5f, 1}, {1000, 160}, {0, -24});
+    BuildCoinPanelButton(header);
+    Spacer(header);
+    IconButton(header, "Settings", "icon_settings");
+    Node& bottom = Column(safe, "Bottom");
+    bottom.Transform().Place({0.5f, 0}, {720, 200}, {0, 160});
+    Button(bottom, "Play", {.label = "button_continue", .icon = "icon_play"});
+}
+
+engine::Task<> Open(std::string page) {
+    co_await engine::WaitFrames(3);
+    GameDataRepository* game = co_await Storage::GetRepository<GameDataRepository>();
+    AppDataRepository* device = co_await Storage::GetRepository<AppDataRepository>();
+    DailyQuestDataRepository* quests = co_await Storage::GetRepository<DailyQuestDataRepository>();
+    {
+        auto bridge = game->GetUpdateBridge();
+        bridge->coinCount = 35;
+    }
+    static auto provider = std::make_shared<DailyQuestConfigProvider>();
+    co_await provider->Init();
+    DailyQuestHandler handler(provider, DailyQuestAsset::DailyQuestAssetItems(), *quests);
+    for (int i = 0; i < 3; ++i)
+        handler.UpdateProgress(DailyQuestType::MainLevelCompletion, 0,
+                               DailyQuestAchievementType::None);
+    for (int i = 0; i < 7; ++i)
+        handler.UpdateProgress(DailyQuestType::ItemFinding, 0, DailyQuestAchievementType::None);
+    CountGoodDay(*quests);
+    quests->SetQuestRewardReceiving("good_day");
+
+    auto boosters = [game] { return BoostersController(*game, Wallet(*game)); };
+    if (page == "chest" || page == "chest-open") {
+        PopupManager::Open<ChestPopup>(ChestPopup::Data{game, 1});
+    } else if (page == "shop") {
+        PopupManager::OpenWithResult<ShopPopup, ShopPopupData, bool>(
+            {game, Wallet(*game), boosters()});
+    } else if (page == "free-booster") {
+        PopupManager::OpenWithResult<FreeBoosterPopup, FreeBoosterPopupData, bool>(
+            {FreeBoosterSourceType::Hint, boosters()});
+    } else if (page == "quests") {
+        PopupManager::OpenWithResult<DailyQuestPopup, DailyQuestPopupData, DailyQuestPopupResult>(
+            {quests, game, Wallet(*game), provider});
+    } else if (page == "quest-notification") {
+        PopupManager::Open<DailyQuestNotificationPopup>(
+            DailyQuestNotificationPopupData{quests, "win_levels", provider});
+    } else if (page == "settings") {
+        PopupManager::OpenWithResult<OldSettingsPopup, OldSettingsPopupData, OldSettingsResult>(
+            {12, device, game});
+    } else if (page == "settings-unused") {
+        PopupManager::OpenWithResult<SettingsPopup, SettingsResult>();
+    } else if (page == "promo") {
+        PopupManager::Open<CrossPromoPopup>();
+    } else {
+        PopupManager::OpenWithResult<ConnectionProblemPopup, ConnectionProblemResult>();
+    }
+    if (page == "chest-open") {
+        co_await engine::Delay(engine::Seconds(1));
+        if (Node* views = PopupManager::Transform()->Find("Views"))
+            if (auto* chest = views->GetComponentInChildren<ChestPopup>())
+                if (chest->tapToOpenButton) chest->tapToOpenButton->Click.Raise();
+    }
+}
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "harrowmere-meta-gallery: %s\n", line.c_str());
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App cli{"The popups of the meta features, one at a time.", "harrowmere-meta-gallery"};
+    std::string size, page = "chest";
+    cli.add_option("--size", size, "Window size, as WIDTHxHEIGHT");
+    cli.add_option("--page", page,
+                   "chest, chest-open, shop, free-booster, quests, quest-notification, settings, "
+                   "settings-unused, promo or connection");
+    CLI11_PARSE(cli, argc, argv);
+    std::optional<engine::WindowSize> window;
+    if (!size.empty()) {
+        std::smatch match;
+        static const std::regex kSize(R"((\d{2,5})x(\d{2,5}))");
+        if (!std::regex_match(size, match, kSize)) return Fail("--size wants WIDTHxHEIGHT");
+        window = engine::WindowSize{std::stoi(match[1]), std::stoi(match[2])};
+    }
+    auto host = engine::SdlHost::Create({.title = "Harrowmere meta gallery", .size = window});
+    if (!host) return Fail(host.ErrorText());
+    // A data folder of its own, so that the records it fills never touch a player's.
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "harrowmere-meta-gallery";
+    std::error_code error;
+    std::filesystem::remove_all(data, error);
+    engine::Runtime runtime(**host, {.dataFolder = data});
+    runtime.AddSystem<engine::CameraSystem>();
+    runtime.AddSystem<engine::UISystem>(runtime);
+    runtime.AddSystem<engine::EventSystem>(runtime);
+    engine::TweenSystem::Install(runtime);
+    engine::AudioListener::Install(runtime);
+    desktop::InstallDesktopPlatform();
+    MainThreadHelper::Init();
+    BackManager::Init();
+    NativeUIManager::Init();
+
+    runtime.Scenes().Register("Gallery", [](engine::Scene& scene) {
+        AppRoot::Init();
+        BuildScreen(scene);
+        InstallPopupLayer(scene.Manager().PersistentScene(), MetaPopups());
+        Pool::Init();
+    });
+    (void)runtime.Scenes().LoadScene("Gallery");
+    engine::TaskScope tasks;
+    tasks.Start(Open(page));
+    return runtime.Run();
+}
