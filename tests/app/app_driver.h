@@ -72,6 +72,13 @@ public:
             if (button->GetNode().Name() == name && button->IsActiveAndEnabled()) return button;
         return nullptr;
     }
+    // The names of the buttons shown now, for a test's message when it is stuck.
+    std::string ShownButtons() {
+        std::string names;
+        for (UIButton* button : _app->Runtime().Scenes().FindObjectsOfType<UIButton>())
+            if (button->IsActiveAndEnabled()) names += button->GetNode().Name() + " ";
+        return names;
+    }
     // A shown node of that name, or null.
     engine::Node* Shown(const std::string& name) {
         for (engine::Scene* scene : _app->Runtime().Scenes().LoadedScenes())
@@ -93,7 +100,10 @@ public:
     void TapNow(const std::string& name) {
         UIButton* button = Button(name);
         ASSERT_NE(button, nullptr) << "no button " << name << " is shown";
-        engine::Vec2 at = button->Transform().WorldRect().Center();
+        TapAt(button->Transform().WorldRect().Center());
+    }
+    // A press and release of one finger at that point of the screen.
+    void TapAt(engine::Vec2 at) {
         using Phase = engine::PointerEvent::Phase;
         _host->Inject(engine::PointerEvent{Phase::Down, 0, at});
         Frames(1);
