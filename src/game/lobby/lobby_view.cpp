@@ -1,5 +1,7 @@
 #include "game/lobby/lobby_view.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "daily/data/daily_utils.h"
@@ -58,6 +60,24 @@ void GameModsView::Awake() {
     for (auto& slot : _slots)
         if (engine::Node* node = slot.Get())
             node->Transform().SetSizeDelta(ResetSlotSize(_slotSize));
+}
+
+void GameModsView::LateUpdate() {
+    float total = 0;
+    for (auto& slot : _slots)
+        if (engine::Node* node = slot.Get())
+            total += std::max(0.f, node->Transform().SizeDelta().x);
+    float left = -total / 2;
+    for (auto& slot : _slots) {
+        engine::Node* node = slot.Get();
+        if (!node) continue;
+        float width = std::max(0.f, node->Transform().SizeDelta().x);
+        node->Transform().SetAnchorMin({0.5f, 0.5f});
+        node->Transform().SetAnchorMax({0.5f, 0.5f});
+        node->Transform().SetPivot({0.5f, 0.5f});
+        node->Transform().SetAnchoredPosition({left + width / 2, 0});
+        left += width;
+    }
 }
 
 engine::Task<> GameModsView::AddItem(engine::Ref<GameModsItem> target, ItemPosition itemPosition,

@@ -60,6 +60,9 @@ public:
 
 protected:
     void Awake() override;
+    // Open slots stand side by side, centred; a collapsed one takes no room, so a single mode
+    // sits in the middle of the strip.
+    void LateUpdate() override;
 
 private:
     engine::Vec2 _slotSize{};
