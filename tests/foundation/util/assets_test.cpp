@@ -6,6 +6,8 @@
 #include "foundation/util/singleton_asset.h"
 #include "foundation/util/storage_space.h"
 #include "foundation/util/string_extension.h"
+#include "platform/platform_services.h"
+#include "support/platform/fake_device.h"
 
 namespace hm {
 namespace {
@@ -27,8 +29,16 @@ TEST_F(AssetsTest, AMissingAssetIsOneDefaultInstancePerRun) {
     EXPECT_EQ(SingletonAsset<NoSuchAsset>::Instance().stages, 3);
 }
 
-TEST_F(AssetsTest, FreeSpaceIsAFigureOfTheDataFolder) {
-    EXPECT_GT(StorageSpace::GetFreeSpace(), 0);
+TEST_F(AssetsTest, FreeSpaceComesFromTheDeviceOrIsNoFigure) {
+    EXPECT_EQ(DefaultStorage().GetFreeSpace(), -1);
+    auto device = std::make_shared<platform::FakeDevice>();
+    platform::Current().device = device;
+    device->freeSpace = 5'000'000;
+    EXPECT_EQ(StorageSpace::GetFreeSpace(), 5'000'000) << "chosen once, with the device there";
+    device->freeSpace = std::nullopt;
+    EXPECT_EQ(StorageSpace::GetFreeSpace(), 0) << "a failed query";
+    platform::Current().device = nullptr;
+    EXPECT_EQ(StorageSpace::GetFreeSpace(), 0) << "the handler stays for the run";
 }
 
 TEST(StringExtensionTest, SearchIgnoresCase) {

@@ -4,6 +4,7 @@
 #include "engine/log/log.h"
 #include "foundation/lifecycle/settings_assets.h"
 #include "ui/views/pool.h"
+#include "ui/views/pool_factory.h"
 #include "ui/views/ui_manager.h"
 
 namespace hm {
@@ -23,6 +24,7 @@ protected:
             [this](engine::LogLevel, std::string_view text) { logged.emplace_back(text); });
         engine::Node& templates = runtime.Scenes().PersistentScene().CreateRoot("Templates");
         templates.SetActive(false);
+        templatesRoot = &templates;
         engine::Node& blocker = templates.AddChild("Blocker");
         blocker.AddComponent<Blocker>();
         engine::Node& plain = templates.AddChild("Plain");
@@ -35,6 +37,7 @@ protected:
     ~PoolTest() override { engine::Log::SetSink({}); }
 
     std::vector<std::string> logged;
+    engine::Node* templatesRoot = nullptr;
     engine::HeadlessHost host;
     engine::Runtime runtime{host, {}};
 };
@@ -56,6 +59,31 @@ TEST_F(PoolTest, AdvanceCopiesAreHandedOutLastFirstThenNewOnesAreMade) {
     EXPECT_EQ(Pool::Get<WideBlocker>(screen), nullptr);
     EXPECT_EQ(logged, (std::vector<std::string>{"[Pool] Try to release empty object. Abort",
                                                 "[Pool] Missing reference on object WideBlocker"}));
+}
+
+TEST_F(PoolTest, TheFactoryKeepsTheFirstTemplateOfAClassAndForgetsItOnUnregister) {
+    engine::Node& templates = *templatesRoot;
+    auto* first = templates.Child(0)->GetComponent<Blocker>();
+    engine::Node& second = templates.AddChild("SecondBlocker");
+    auto& other = second.AddComponent<Blocker>();
+
+    PoolFactory factory;
+    factory.Register(*first);
+    factory.Register(other);
+    EXPECT_EQ(
+        logged,
+        (std::vector<std::string>{"[Pool] Poolable objects with type Blocker already registered"}));
+    Blocker* made = factory.Create<Blocker>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->GetNode().Name(), "Blocker") << "a copy of the first template";
+    EXPECT_EQ(factory.Create<WideBlocker>(), nullptr) << "only the exact class counts";
+
+    engine::Node& screen = runtime.Scenes().PersistentScene().CreateRoot("Screen");
+    EXPECT_NE(factory.Instantiate<Blocker>(second, screen), nullptr);
+    EXPECT_EQ(factory.Instantiate<WideBlocker>(second, screen), nullptr);
+
+    factory.Unregister<Blocker>();
+    EXPECT_EQ(factory.Create<Blocker>(), nullptr);
 }
 
 class CountingManager : public IViewManager {
