@@ -7,6 +7,8 @@
 #include "engine/runtime/runtime.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/lifecycle/loading_screen.h"
+#include "meta/settings/cross_promo_popup.h"
+#include "ui/views/popup_manager.h"
 
 namespace hm::daily {
 namespace {
@@ -77,7 +79,12 @@ void BonusCompletePopup::OnCreate() {
     if (_moreGamesButton) {
         Listen(_moreGamesButton->Click.Subscribe([] {
             PlayClick();
-            if (auto& open = engine::Runtime::Get().State<MoreGames>().open) open();
+            if (auto& open = engine::Runtime::Get().State<MoreGames>().open) {
+                open();
+            } else if (auto context = PopupManager::Open<CrossPromoPopup>()) {
+                // Above the result, which waits below it for its answer.
+                context->AsOverlay();
+            }
         }));
     }
     // The shop is not offered here.

@@ -33,10 +33,8 @@ Node& BuildDailyBonusPromoPopup(Node& parent) {
     popup.Transform().Stretch();
     Node& dark = Stretched(popup, "Backdrop");
     dark.AddComponent<FlatPanel>().SetColor(engine::Color(0, 0, 0, 0.6f));
-    Node& panel = Panel(popup, "Panel", colors::Paper, {920, 1400}, {0, 0});
-    Node& title = Panel(panel, "Title", colors::Teal, {760, 130}, {0, 610});
-    Label(title, "Text", DailyUtils::GetText("daily_explainer_title"), 64, {720, 120}, {0, 0},
-          colors::White);
+    Node& panel = PaperPanel(popup, "Panel", {920, 1400}, {0, 0});
+    Ribbon(panel, "daily_explainer_title", 760, {0, 700});
 
     Node& viewport = panel.AddChild("Pages");
     viewport.Transform().Place({0.5f, 0.5f}, {PageWidth, PageHeight}, {0, 130});

@@ -47,9 +47,7 @@ DayView& BuildDay(Node& week, int column, int row) {
 
 void BuildDaily(engine::Scene& scene) {
     engine::SceneManager::BuildBatch batch(scene.Manager());
-    Node& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
+    Node& root = ScreenRoot(scene, "Canvas");
     Node& paper = Stretched(root, "Paper");
     paper.AddComponent<FlatPanel>().SetColor(engine::Color::Hex(colors::Paper));
     paper.GetComponent<FlatPanel>()->SetRaycastTarget(false);
