@@ -64,27 +64,11 @@ void FlatPanel::PopulateMesh(engine::Mesh& mesh) {
         mesh.AddTriangle(first, first + 1 + i, first + 1 + (i + 1) % count);
 }
 
-void Art::SetArt(std::string name) {
-    if (name == _name) return;
-    _name = name;
-    SetSprite(nullptr);
-    if (_name.empty()) return;
-    Tasks().Start(Load(std::move(name), Transform().Size()));
-}
-
-engine::Task<> Art::Load(std::string name, engine::Vec2 size) {
-    engine::UIAssets* assets = engine::UIAssets::Current();
-    if (!assets) co_return;
-    auto sprite = co_await assets->GetSprite("art/" + name + ".svg", {.size = size});
-    if (sprite && name == _name) SetSprite(std::move(sprite));
-}
-
 Art& Picture(engine::Node& parent, std::string name, std::string art, engine::Vec2 size,
              engine::Vec2 position) {
     engine::Node& node = parent.AddChild(std::move(name));
     node.Transform().Place({0.5f, 0.5f}, size, position);
     auto& picture = node.AddComponent<Art>();
-    picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
     picture.SetArt(std::move(art));
     return picture;

@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "look/art.h"
 #include "ui/controls/ui_button.h"
 
 namespace hm::daily::kit {
@@ -42,15 +43,15 @@ private:
     float _radius = 0;
 };
 
-// An image of built-in art ("art/NAME.svg"), drawn for the size of its node.
-class Art : public engine::ComponentBase<Art, engine::Image> {
+// An image of built-in art ("art/NAME.svg"), drawn for the pixels it covers, in the art's
+// proportions; with no art it shows nothing.
+class Art : public engine::ComponentBase<Art, look::ArtImage> {
 public:
-    const std::string& Name() const { return _name; }
-    void SetArt(std::string name);
-
-private:
-    engine::Task<> Load(std::string name, engine::Vec2 size);
-    std::string _name;
+    const std::string& Name() const { return ArtImage::Art(); }
+    void SetArt(std::string name) {
+        // A picture yet to be chosen draws nothing and warns of nothing.
+        if (!name.empty()) ArtImage::SetArt(std::move(name));
+    }
 };
 
 engine::Node& Panel(engine::Node& parent, std::string name, std::uint32_t color, engine::Vec2 size,

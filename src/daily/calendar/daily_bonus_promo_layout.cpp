@@ -18,8 +18,9 @@ constexpr float PageHeight = 760;
 
 Node& Page(Node& content, int index, std::string art, std::string_view key) {
     Node& page = content.AddChild("Page" + std::to_string(index));
-    page.Transform().Place({0, 0.5f}, {PageWidth, PageHeight},
-                           {PageWidth / 2 + PageWidth * index, 0});
+    // Centred on the content's middle, page by page: the middle page at 0.
+    page.Transform().Place({0.5f, 0.5f}, {PageWidth, PageHeight},
+                           {PageWidth * static_cast<float>(index - 1), 0});
     Picture(page, "Picture", std::move(art), {320, 320}, {0, 170});
     Label(page, "Text", DailyUtils::GetText(key), 46, {740, 260}, {-0, -170})
         .SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
@@ -41,7 +42,7 @@ Node& BuildDailyBonusPromoPopup(Node& parent) {
     viewport.AddComponent<FlatPanel>().SetColor(engine::Color::Hex(colors::Paper));
     viewport.AddComponent<engine::RectMask2D>();
     Node& content = viewport.AddChild("Content");
-    content.Transform().Place({0.5f, 0.5f}, {3 * PageWidth, PageHeight}, {}, {0, 0.5f});
+    content.Transform().Place({0.5f, 0.5f}, {3 * PageWidth, PageHeight});
     Page(content, 0, "icon_calendar", "daily_explainer_page_1");
     Page(content, 1, "month_6", "daily_explainer_page_2");
     Node& demo = Page(content, 2, "icon_magnifier", "daily_explainer_page_3");
