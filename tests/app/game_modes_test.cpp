@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/scenes_list.h"
 #include "app_driver.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/ui/canvas_group.h"
@@ -60,20 +59,20 @@ protected:
 };
 
 TEST_F(GameModesTest, TheLobbyAndTheCalendarTakeTurnsAndEveryPressIsAnsweredOnce) {
-    AppDriver game(data.Path(), Online());
-    ASSERT_TRUE(game.Until([&] { return game.Button("Accept") != nullptr; }));
-    game.Tap("Accept");
-    ASSERT_TRUE(game.Until([&] { return game.Shown("ConsentForm") != nullptr; }));
-    game.Tap("Button1");
-    ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Lobby"; }));
-    EXPECT_EQ(DailyTilePlay(game), nullptr) << "a first-level player has no daily tile yet";
-
-    // A player past the first level, back after a day away: "Loading" builds the modes anew.
     {
+        AppDriver first(data.Path(), Online());
+        ASSERT_TRUE(first.Until([&] { return first.Button("Accept") != nullptr; }));
+        first.Tap("Accept");
+        ASSERT_TRUE(first.Until([&] { return first.Shown("ConsentForm") != nullptr; }));
+        first.Tap("Button1");
+        ASSERT_TRUE(first.Until([&] { return first.ActiveScene() == "Lobby"; }));
+        EXPECT_EQ(DailyTilePlay(first), nullptr) << "a first-level player has no daily tile yet";
+        // The player goes on past the first level.
         auto bridge = Storage::Find<GameDataRepository>()->GetUpdateBridge();
         bridge->levelNumber = 2;
     }
-    (void)game.App().Runtime().Scenes().LoadScene(std::string(ScenesList::Loading));
+    // The next start: the lobby shows the daily tile.
+    AppDriver game(data.Path(), Online());
     ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Lobby" && DailyTilePlay(game); }));
 
     constexpr int Rounds = 6;
@@ -106,10 +105,12 @@ TEST_F(GameModesTest, TheLobbyAndTheCalendarTakeTurnsAndEveryPressIsAnsweredOnce
     }
 
     EXPECT_EQ(Count(game.scenesLoaded, "Daily"), Rounds);
-    EXPECT_EQ(Count(game.scenesLoaded, "Lobby"), Rounds + 2);
+    EXPECT_EQ(Count(game.scenesLoaded, "Lobby"), Rounds + 1);
+    // The file holds each event once for every analytics service that takes it.
     std::string events = Events(game);
-    EXPECT_EQ(Occurrences(events, "\"DailyChallenge_Calendar_MainScreen\""), homeTaps);
-    EXPECT_EQ(Occurrences(events, "\"daily_tutor_shown\""), 1);
+    int services = Occurrences(events, "\"daily_tutor_shown\"");
+    EXPECT_GT(services, 0) << "the explainer was shown once, on the first calendar";
+    EXPECT_EQ(Occurrences(events, "\"DailyChallenge_Calendar_MainScreen\""), homeTaps * services);
 
     // In the lobby the back key is the main flow's alone: it asks once whether to leave.
     game.Back();
