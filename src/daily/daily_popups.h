@@ -84,6 +84,7 @@ protected:
 
 private:
     engine::Task<> Answer(ResultType result);
+    engine::Task<> OpenShop();
 
     GameDataRepository* _gameDataRepository = nullptr;
     int _lastScore = 0;

@@ -64,17 +64,30 @@ void BuildDaily(engine::Scene& scene) {
     UIButton& info = Button(viewNode, "Info", "", colors::Teal, {130, 130}, {430, 840}, 0);
     Picture(info.GetNode(), "Icon", "icon_info", {90, 90}, {0, 0});
     UIButton& cheat = Button(viewNode, "UnlockMonth", "", colors::Coral, {110, 110}, {0, 840}, 0);
+    // The header keeps to the top of the screen and the continue button to its bottom, however
+    // tall the screen; the month sits between them.
+    for (UIButton* top : {&home, &coins, &info, &cheat}) {
+        engine::RectTransform& place = top->GetNode().Transform();
+        place.Place({0.5f, 1}, place.Size(), {place.AnchoredPosition().x, -100});
+    }
 
     // Month title and arrows.
     auto& calendar = calendarNode.AddComponent<CalendarView>();
-    calendar._textMonthName = &Label(calendarNode, "MonthName", "", 64, {620, 110}, {0, 650});
+    calendar._textMonthName = &Label(calendarNode, "MonthName", "", 64, {620, 110}, {0, 720});
     UIButton& previous =
-        Button(calendarNode, "Previous", "", colors::Teal, {130, 130}, {-430, 650}, 0);
+        Button(calendarNode, "Previous", "", colors::Teal, {130, 130}, {-430, 720}, 0);
     Picture(previous.GetNode(), "Icon", "icon_arrow_left", {80, 80}, {0, 0});
-    UIButton& next = Button(calendarNode, "Next", "", colors::Teal, {130, 130}, {430, 650}, 0);
+    UIButton& next = Button(calendarNode, "Next", "", colors::Teal, {130, 130}, {430, 720}, 0);
     Picture(next.GetNode(), "Icon", "icon_arrow_right", {80, 80}, {0, 0});
     calendar._buttonPreviousMonth = &previous;
     calendar._buttonNextMonth = &next;
+
+    // The days of the week over their columns, Sunday first.
+    for (int column = 0; column < CalendarColumns; ++column) {
+        Label(calendarNode, "Weekday" + std::to_string(column),
+              DailyUtils::GetText("daily_weekday_" + std::to_string(column)), 38, {CellStep, 60},
+              {-3 * CellStep + column * CellStep, 615}, colors::Teal);
+    }
 
     // Six weeks of seven days.
     Node& grid = calendarNode.AddChild("Month");
@@ -111,6 +124,7 @@ void BuildDaily(engine::Scene& scene) {
     // Continue: ink on coral.
     UIButton& play =
         Button(viewNode, "Continue", "", colors::Coral, {640, 170}, {0, -720}, colors::Ink);
+    play.GetNode().Transform().Place({0.5f, 0}, {640, 170}, {0, 220});
     Node& labelNode = play.GetNode().AddChild("Label");
     labelNode.Transform().Place({0.5f, 0.5f}, {460, 150}, {-40, 0});
     auto& label = labelNode.AddComponent<engine::Text>();
