@@ -68,16 +68,16 @@ void BuildDaily(engine::Scene& scene) {
     // tall the screen; the month sits between them.
     for (UIButton* top : {&home, &coins, &info, &cheat}) {
         engine::RectTransform& place = top->GetNode().Transform();
-        place.Place({0.5f, 1}, place.Size(), {place.AnchoredPosition().x, -100});
+        place.Place({0.5f, 1}, place.Size(), {place.AnchoredPosition().x, -70});
     }
 
     // Month title and arrows.
     auto& calendar = calendarNode.AddComponent<CalendarView>();
-    calendar._textMonthName = &Label(calendarNode, "MonthName", "", 64, {620, 110}, {0, 720});
+    calendar._textMonthName = &Label(calendarNode, "MonthName", "", 64, {620, 110}, {0, 680});
     UIButton& previous =
-        Button(calendarNode, "Previous", "", colors::Teal, {130, 130}, {-430, 720}, 0);
+        Button(calendarNode, "Previous", "", colors::Teal, {130, 130}, {-430, 680}, 0);
     Picture(previous.GetNode(), "Icon", "icon_arrow_left", {80, 80}, {0, 0});
-    UIButton& next = Button(calendarNode, "Next", "", colors::Teal, {130, 130}, {430, 720}, 0);
+    UIButton& next = Button(calendarNode, "Next", "", colors::Teal, {130, 130}, {430, 680}, 0);
     Picture(next.GetNode(), "Icon", "icon_arrow_right", {80, 80}, {0, 0});
     calendar._buttonPreviousMonth = &previous;
     calendar._buttonNextMonth = &next;
@@ -86,12 +86,12 @@ void BuildDaily(engine::Scene& scene) {
     for (int column = 0; column < CalendarColumns; ++column) {
         Label(calendarNode, "Weekday" + std::to_string(column),
               DailyUtils::GetText("daily_weekday_" + std::to_string(column)), 38, {CellStep, 60},
-              {-3 * CellStep + column * CellStep, 615}, colors::Teal);
+              {-3 * CellStep + column * CellStep, 580}, colors::Teal);
     }
 
     // Six weeks of seven days.
     Node& grid = calendarNode.AddChild("Month");
-    grid.Transform().Place({0.5f, 0.5f}, {7 * CellStep, 6 * CellStep}, {0, 130});
+    grid.Transform().Place({0.5f, 0.5f}, {7 * CellStep, 6 * CellStep}, {0, 95});
     auto& month = grid.AddComponent<MonthView>();
     for (int row = 0; row < CalendarRows; ++row) {
         Node& weekNode = grid.AddChild("Week" + std::to_string(row));
@@ -106,7 +106,7 @@ void BuildDaily(engine::Scene& scene) {
 
     // The month's progress and its logo.
     Node& progressNode = viewNode.AddChild("MonthProgress");
-    progressNode.Transform().Place({0.5f, 0.5f}, {1000, 200}, {0, -470});
+    progressNode.Transform().Place({0.5f, 0.5f}, {1000, 200}, {0, -500});
     auto& progress = progressNode.AddComponent<MonthProgressBar>();
     Node& track = Panel(progressNode, "Track", colors::Cream, {680, 44}, {-120, -20});
     Node& fill = Panel(track, "Fill", colors::Teal, {680, 44}, {0, 0});
