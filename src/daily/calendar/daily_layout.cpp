@@ -33,6 +33,8 @@ DayView& BuildDay(Node& week, int column, int row) {
     Node& complete = Panel(cell, "Complete", colors::Gold, {CellSize - 20, CellSize - 20}, {0, 0});
     complete.GetComponent<FlatPanel>()->SetRaycastTarget(false);
     day.completeView = &complete;
+    // Done is told by a mark as well as by the colour.
+    Picture(complete, "Check", "icon_check", {40, 40}, {40, -40});
     day.completeText = &Label(complete, "Number", "", 56, {CellSize, 80}, {0, 0});
     Node& bar = Panel(cell, "Stages", colors::Paper, {CellSize - 30, 18}, {0, -40});
     bar.GetComponent<FlatPanel>()->SetRaycastTarget(false);
