@@ -112,6 +112,17 @@ TEST_F(GameModesTest, TheLobbyAndTheCalendarTakeTurnsAndEveryPressIsAnsweredOnce
     EXPECT_GT(services, 0) << "the explainer was shown once, on the first calendar";
     EXPECT_EQ(Occurrences(events, "\"DailyChallenge_Calendar_MainScreen\""), homeTaps * services);
 
+    // Back after a day away: "Loading" builds the modes anew, and the tile leads in again.
+    (void)game.App().Runtime().Scenes().LoadScene("Loading");
+    ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Lobby" && DailyTilePlay(game); }));
+    game.Frames(90);
+    game.TapOn(*DailyTilePlay(game));
+    ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Daily"; }));
+    ASSERT_TRUE(game.Until([&] { return game.Button("Home") != nullptr; }));
+    game.Tap("Home");
+    ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Lobby"; }));
+    game.Frames(90);
+
     // In the lobby the back key is the main flow's alone: it asks once whether to leave.
     game.Back();
     ASSERT_TRUE(game.Until([&] { return game.Shown("ExitPopup") != nullptr; }));
