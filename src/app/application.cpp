@@ -17,6 +17,7 @@
 #include "content/remote_config/remote_game_config.h"
 #include "daily/daily_registration.h"
 #include "daily/data/daily_utils.h"
+#include "daily/flow/daily_flow.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/camera.h"
 #include "engine/tween/tween_system.h"
@@ -28,6 +29,7 @@
 #include "foundation/records/device_preferences.h"
 #include "game/flow/game_progress.h"
 #include "game/flow/main_flow.h"
+#include "game/flow/main_flow_parts.h"
 #include "game/level/game_scene.h"
 #include "game/lobby/lobby_layout.h"
 #include "look/popup_layer.h"
@@ -82,6 +84,15 @@ std::string AnalyticsDestination(const platform::Settings& settings) {
 std::string Below(const std::string& site, const char* page) {
     if (site.empty()) return {};
     return site.ends_with('/') ? site + page : site + "/" + page;
+}
+
+// The two game modes start each other: the main flow's lobby tile, quest popup, invitation and
+// all-levels popup lead into the daily mode, and every Home of the daily mode leads back.
+void InstallGameModes() {
+    MainFlowParts::Get().RunDailyFlow = [](FlowManager& flows) { flows.Run<daily::DailyFlow>(); };
+    LoadingScreen::UseFlows(LoadingFlows::For<MainFlow>(RegisterMainFlow, [](FlowManager& flows) {
+        daily::RegisterDailyFlow(flows, [](FlowManager& main) { main.Run<MainFlow>(); });
+    }));
 }
 
 }  // namespace
@@ -181,7 +192,7 @@ void Application::InstallFacades() {
     });
     RegisterSoundStorage();
     InstallMetaServices(startup.facts, settings);
-    LoadingScreen::UseFlows(LoadingFlows::For<MainFlow>(RegisterMainFlow, {}));
+    InstallGameModes();
 }
 
 void Application::BeforeFirstScene() {

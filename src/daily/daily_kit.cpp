@@ -1,8 +1,16 @@
 #include "daily/daily_kit.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_element.h"
 #include "engine/ui/ui_assets.h"
+#include "look/art.h"
+#include "look/kit.h"
+#include "look/parts.h"
+#include "look/theme.h"
 
 namespace hm::daily::kit {
 
@@ -13,26 +21,47 @@ void FlatPanel::SetFill(float fill) {
     SetVerticesDirty();
 }
 
+void FlatPanel::SetRadius(float radius) {
+    radius = std::max(radius, 0.f);
+    if (radius == _radius) return;
+    _radius = radius;
+    SetVerticesDirty();
+}
+
 void FlatPanel::PopulateMesh(engine::Mesh& mesh) {
     engine::Rect rect = Transform().LocalRect();
     rect.width *= _fill;
     if (rect.width <= 0) return;
-    mesh.AddRect(rect, engine::Color32::From(GetColor()));
-}
-
-void Art::SetArt(std::string name) {
-    if (name == _name) return;
-    _name = name;
-    SetSprite(nullptr);
-    if (_name.empty()) return;
-    Tasks().Start(Load(std::move(name), Transform().Size()));
-}
-
-engine::Task<> Art::Load(std::string name, engine::Vec2 size) {
-    engine::UIAssets* assets = engine::UIAssets::Current();
-    if (!assets) co_return;
-    auto sprite = co_await assets->GetSprite("art/" + name + ".svg", {.size = size});
-    if (sprite && name == _name) SetSprite(std::move(sprite));
+    engine::Color32 color = engine::Color32::From(GetColor());
+    float radius = std::min({_radius, rect.width / 2, rect.height / 2});
+    if (radius < 1) {
+        mesh.AddRect(rect, color);
+        return;
+    }
+    // A fan from the middle round the four corners, each a quarter circle.
+    constexpr int Steps = 8;
+    auto at = [&](engine::Vec2 point) {
+        mesh.AddVertex({point,
+                        color,
+                        {(point.x - rect.x) / rect.width, 1 - (point.y - rect.y) / rect.height}});
+    };
+    auto first = static_cast<std::uint32_t>(mesh.VertexCount());
+    at({rect.x + rect.width / 2, rect.y + rect.height / 2});
+    const engine::Vec2 centres[] = {{rect.x + rect.width - radius, rect.y + rect.height - radius},
+                                    {rect.x + radius, rect.y + rect.height - radius},
+                                    {rect.x + radius, rect.y + radius},
+                                    {rect.x + rect.width - radius, rect.y + radius}};
+    for (int corner = 0; corner < 4; ++corner) {
+        for (int step = 0; step <= Steps; ++step) {
+            float angle =
+                (corner + static_cast<float>(step) / Steps) * std::numbers::pi_v<float> / 2;
+            at({centres[corner].x + radius * std::cos(angle),
+                centres[corner].y + radius * std::sin(angle)});
+        }
+    }
+    auto count = static_cast<std::uint32_t>(4 * (Steps + 1));
+    for (std::uint32_t i = 0; i < count; ++i)
+        mesh.AddTriangle(first, first + 1 + i, first + 1 + (i + 1) % count);
 }
 
 Art& Picture(engine::Node& parent, std::string name, std::string art, engine::Vec2 size,
@@ -40,7 +69,6 @@ Art& Picture(engine::Node& parent, std::string name, std::string art, engine::Ve
     engine::Node& node = parent.AddChild(std::move(name));
     node.Transform().Place({0.5f, 0.5f}, size, position);
     auto& picture = node.AddComponent<Art>();
-    picture.SetPreserveAspect(true);
     picture.SetRaycastTarget(false);
     picture.SetArt(std::move(art));
     return picture;
@@ -50,7 +78,9 @@ engine::Node& Panel(engine::Node& parent, std::string name, std::uint32_t color,
                     engine::Vec2 position, engine::Vec2 anchor) {
     engine::Node& node = parent.AddChild(std::move(name));
     node.Transform().Place(anchor, size, position);
-    node.AddComponent<FlatPanel>().SetColor(engine::Color::Hex(color));
+    auto& panel = node.AddComponent<FlatPanel>();
+    panel.SetColor(engine::Color::Hex(color));
+    panel.SetRadius(std::min(36.f, std::min(size.x, size.y) * 0.22f));
     return node;
 }
 
@@ -59,6 +89,7 @@ engine::Text& Label(engine::Node& parent, std::string name, std::string text, fl
     engine::Node& node = parent.AddChild(std::move(name));
     node.Transform().Place({0.5f, 0.5f}, size, position);
     auto& label = node.AddComponent<engine::Text>();
+    label.SetFont(look::CurrentTheme().FontFor(look::TextStyle::Body));
     label.SetFontSize(fontSize);
     label.SetAlignment(engine::TextAnchor::MiddleCenter);
     label.SetColor(engine::Color::Hex(color));
@@ -68,15 +99,45 @@ engine::Text& Label(engine::Node& parent, std::string name, std::string text, fl
 }
 
 UIButton& Button(engine::Node& parent, std::string name, std::string label, std::uint32_t color,
-                 engine::Vec2 size, engine::Vec2 position, std::uint32_t textColor) {
-    size.y = std::max(size.y, 110.f);
-    size.x = std::max(size.x, 110.f);
-    engine::Node& node = Panel(parent, std::move(name), color, size, position);
+                 engine::Vec2 size, engine::Vec2 position, std::uint32_t /*textColor*/) {
+    const look::Theme& theme = look::CurrentTheme();
+    size.y = std::max(size.y, theme.touch.minimum);
+    size.x = std::max(size.x, theme.touch.minimum);
+    engine::Node& node = parent.AddChild(std::move(name));
+    node.Transform().Place({0.5f, 0.5f}, size, position);
+    auto& face = node.AddComponent<look::ArtImage>();
     auto& button = node.AddComponent<UIButton>();
-    button.SetTargetGraphic(node.GetComponent<FlatPanel>());
+    button.SetTargetGraphic(&face);
+    button.SetColors({.normal = engine::Color::White(),
+                      .pressed = engine::Color::White(),
+                      .disabled = engine::Color(1, 1, 1, 0.5f)});
+    auto& look = node.AddComponent<look::ButtonFace>();
+    look._button = &button;
+    look._face = &face;
+    bool round = label.empty() && std::abs(size.x - size.y) < 1 && size.y <= 180;
+    if (round) {
+        float k = size.y / look::FindArt("round_button_up")->size.y;
+        look.SetArt("round_button_up", "round_button_pressed", 6 * k);
+        return button;
+    }
+    look::Surface surface = color == colors::Coral  ? look::Surface::Coral
+                            : color == colors::Gold ? look::Surface::Gold
+                                                    : look::Surface::Teal;
+    std::string role = surface == look::Surface::Coral  ? "main"
+                       : surface == look::Surface::Gold ? "reward"
+                                                        : "secondary";
+    float k = size.y / look::FindArt("button_main_up")->size.y;
+    face.SetArtScale(k);
+    look.SetArt("button_" + role + "_up", "button_" + role + "_pressed", 8 * k);
     if (!label.empty()) {
-        Label(node, "Label", std::move(label), std::min(56.f, size.y * 0.45f), size, {0, 0},
-              textColor);
+        // Over the face as the art draws it at rest, clear of its rim.
+        engine::Text& text = Label(node, "Label", std::move(label), theme.type.button,
+                                   {size.x - 72 * k, size.y - 24 * k}, {0, 8 * k});
+        text.SetFont(theme.FontFor(look::TextStyle::Button));
+        text.SetColor(theme.TextOn(surface));
+        text.SetAutoSizeRange(theme.type.caption, std::min(theme.type.button, size.y * 0.45f));
+        text.SetAutoSize(true);
+        look._content = &text.GetNode();
     }
     return button;
 }
@@ -90,6 +151,25 @@ engine::Node& Stretched(engine::Node& parent, std::string name) {
     engine::Node& node = parent.AddChild(std::move(name));
     node.Transform().Stretch();
     return node;
+}
+
+engine::Node& PaperPanel(engine::Node& parent, std::string name, engine::Vec2 size,
+                         engine::Vec2 position) {
+    engine::Node& panel = look::Panel(parent, std::move(name), size);
+    panel.Transform().Place({0.5f, 0.5f}, size, position);
+    return panel;
+}
+
+engine::Node& Ribbon(engine::Node& parent, std::string_view key, float width,
+                     engine::Vec2 position) {
+    engine::Node& ribbon = look::Title(parent, key, width);
+    ribbon.GetComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
+    ribbon.Transform().Place({0.5f, 0.5f}, ribbon.Transform().Size(), position);
+    return ribbon;
+}
+
+engine::Node& ScreenRoot(engine::Scene& scene, std::string name) {
+    return look::CanvasRoot(scene, std::move(name));
 }
 
 }  // namespace hm::daily::kit

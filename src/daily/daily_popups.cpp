@@ -7,6 +7,11 @@
 #include "engine/runtime/runtime.h"
 #include "foundation/audio/sound_manager.h"
 #include "foundation/lifecycle/loading_screen.h"
+#include "game/economy/boosters_controller.h"
+#include "game/economy/wallet.h"
+#include "meta/settings/cross_promo_popup.h"
+#include "meta/shop/shop_popup.h"
+#include "ui/views/popup_manager.h"
 
 namespace hm::daily {
 namespace {
@@ -77,11 +82,19 @@ void BonusCompletePopup::OnCreate() {
     if (_moreGamesButton) {
         Listen(_moreGamesButton->Click.Subscribe([] {
             PlayClick();
-            if (auto& open = engine::Runtime::Get().State<MoreGames>().open) open();
+            if (auto& open = engine::Runtime::Get().State<MoreGames>().open) {
+                open();
+            } else if (auto context = PopupManager::Open<CrossPromoPopup>()) {
+                // Above the result, which waits below it for its answer.
+                context->AsOverlay();
+            }
         }));
     }
-    // The shop is not offered here.
-    if (_shopButton) _shopButton->GetNode().SetActive(false);
+    // The shop is not offered here: the button stays hidden, though it would work.
+    if (_shopButton) {
+        Listen(_shopButton->Click.Subscribe([this] { Tasks().Start(OpenShop()); }));
+        _shopButton->GetNode().SetActive(false);
+    }
 }
 
 void BonusCompletePopup::OnDataSetted(BonusCompleteData data) {
@@ -96,6 +109,19 @@ void BonusCompletePopup::OnDataSetted(BonusCompleteData data) {
 void BonusCompletePopup::OnOpenStart() {
     if (_lastScore > 14) Analytics::SendCustomEvent("BonusLevelCompleted");
     PopupWithResult<BonusCompleteData, BonusCompleteResult::Value>::OnOpenStart();
+}
+
+engine::Task<> BonusCompletePopup::OpenShop() {
+    PlayClick();
+    if (!_gameDataRepository) co_return;
+    GameDataRepository& game = *_gameDataRepository;
+    auto context = PopupManager::OpenWithResult<ShopPopup, ShopPopup::Data, bool>(
+        {.GameRepository = &game,
+         .Wallet = Wallet(game),
+         .BoostersController = BoostersController(game, Wallet(game))});
+    if (!context) co_return;
+    context->AsOverlay();
+    co_await context->WaitForResult();
 }
 
 engine::Task<> BonusCompletePopup::Answer(ResultType result) {

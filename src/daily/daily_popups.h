@@ -61,7 +61,7 @@ public:
     using Data = BonusCompleteData;
     using ResultType = BonusCompleteResult::Value;
 
-    // How "more games" opens the cross-promotion, which the game wires at start-up.
+    // Puts another way of opening "more games" in place of the cross-promotion overlay.
     static void SetMoreGamesOpener(std::function<void()> open);
 
     engine::Ref<UIButton> _continueButton;
@@ -84,6 +84,7 @@ protected:
 
 private:
     engine::Task<> Answer(ResultType result);
+    engine::Task<> OpenShop();
 
     GameDataRepository* _gameDataRepository = nullptr;
     int _lastScore = 0;

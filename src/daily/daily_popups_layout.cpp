@@ -13,19 +13,17 @@ using engine::Node;
 Node& Frame(Node& parent, std::string name, float height) {
     Node& popup = parent.AddChild(std::move(name));
     popup.Transform().Stretch();
-    Panel(popup, "Panel", colors::Paper, {900, height}, {0, 0});
+    PaperPanel(popup, "Panel", {900, height}, {0, 0});
     return popup;
 }
 
 Node& Title(Node& popup, std::string_view key, float y) {
-    Node& ribbon = Panel(*popup.Find("Panel"), "Title", colors::Teal, {760, 130}, {0, y});
-    Label(ribbon, "Text", DailyUtils::GetText(key), 64, {720, 120}, {0, 0}, colors::White);
-    return ribbon;
+    return Ribbon(*popup.Find("Panel"), key, 760, {0, y});
 }
 
 UIButton& CloseButton(Node& popup, Popup<>& view, float y) {
     UIButton& close =
-        Button(*popup.Find("Panel"), "Close", "", colors::Teal, {120, 120}, {400, y}, 0);
+        Button(*popup.Find("Panel"), "Close", "", colors::Teal, {120, 120}, {414, y}, 0);
     Picture(close.GetNode(), "Icon", "icon_close", {70, 70}, {0, 0});
     view.ButtonClose = &close;
     return close;
@@ -34,26 +32,25 @@ UIButton& CloseButton(Node& popup, Popup<>& view, float y) {
 }  // namespace
 
 Node& BuildMonthCompletePopup(Node& parent) {
-    Node& popup = Frame(parent, "MonthCompletePopup", 900);
+    Node& popup = Frame(parent, "MonthCompletePopup", 960);
     Node& panel = *popup.Find("Panel");
-    Title(popup, "daily_month_complete_title", 360);
-    Picture(panel, "Trophy", "icon_trophy", {220, 220}, {0, 150});
-    Label(panel, "Text", DailyUtils::GetText("daily_month_complete_text"), 48, {780, 160},
-          {0, -50});
+    Title(popup, "daily_month_complete_title", 480);
+    Picture(panel, "Trophy", "icon_trophy", {220, 220}, {0, 210});
+    Label(panel, "Text", DailyUtils::GetText("daily_month_complete_text"), 48, {780, 160}, {0, 20});
     auto& view = popup.AddComponent<MonthCompletePopup>();
     view._bonusButton = &Button(panel, "Bonus", DailyUtils::GetText("daily_month_complete_bonus"),
-                                colors::Coral, {600, 150}, {0, -210}, colors::Ink);
+                                colors::Coral, {600, 150}, {0, -170}, colors::Ink);
     view._homeButton = &Button(panel, "Home", DailyUtils::GetText("daily_month_complete_home"),
-                               colors::Teal, {600, 130}, {0, -370}, colors::White);
+                               colors::Teal, {600, 130}, {0, -330}, colors::White);
     return popup;
 }
 
 Node& BuildBonusCompletePopup(Node& parent) {
-    Node& popup = Frame(parent, "BonusCompletePopup", 1100);
+    Node& popup = Frame(parent, "BonusCompletePopup", 1160);
     Node& panel = *popup.Find("Panel");
-    Title(popup, "daily_bonus_result_title", 460);
+    Title(popup, "daily_bonus_result_title", 580);
     auto& view = popup.AddComponent<BonusCompletePopup>();
-    CloseButton(popup, view, 460);
+    CloseButton(popup, view, 544);
     Node& full = panel.AddChild("Full");
     full.Transform().Place({0.5f, 0.5f}, {800, 300}, {0, 220});
     Picture(full, "Trophy", "icon_trophy", {200, 200}, {0, 40});
@@ -80,9 +77,9 @@ Node& BuildBonusCompletePopup(Node& parent) {
 }
 
 Node& BuildDailyPromoPopup(Node& parent) {
-    Node& popup = Frame(parent, "DailyPromoPopup", 800);
+    Node& popup = Frame(parent, "DailyPromoPopup", 880);
     Node& panel = *popup.Find("Panel");
-    Title(popup, "daily_promo_title", 310);
+    Title(popup, "daily_promo_title", 440);
     Picture(panel, "Calendar", "icon_calendar", {200, 200}, {0, 120});
     Label(panel, "Text", DailyUtils::GetText("daily_promo_text"), 48, {780, 120}, {0, -50});
     auto& view = popup.AddComponent<DailyPromoPopup>();

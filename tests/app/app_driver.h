@@ -100,14 +100,24 @@ public:
     void TapNow(const std::string& name) {
         UIButton* button = Button(name);
         ASSERT_NE(button, nullptr) << "no button " << name << " is shown";
-        TapAt(button->Transform().WorldRect().Center());
+        TapOn(*button);
     }
+    // Presses this button where it is drawn.
+    void TapOn(UIButton& button) { TapAt(button.Transform().WorldRect().Center()); }
     // A press and release of one finger at that point of the screen.
     void TapAt(engine::Vec2 at) {
         using Phase = engine::PointerEvent::Phase;
         _host->Inject(engine::PointerEvent{Phase::Down, 0, at});
         Frames(1);
         _host->Inject(engine::PointerEvent{Phase::Up, 0, at});
+        Frames(1);
+    }
+
+    // The back key, pressed and let go.
+    void Back() {
+        _host->Inject(engine::KeyEvent{engine::Key::Back, true});
+        Frames(1);
+        _host->Inject(engine::KeyEvent{engine::Key::Back, false});
         Frames(1);
     }
 

@@ -42,22 +42,23 @@ StorageMonthView& BuildMonth(Node& list, int month) {
 
 void BuildBonus(engine::Scene& scene) {
     engine::SceneManager::BuildBatch batch(scene.Manager());
-    Node& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
+    Node& root = ScreenRoot(scene, "Canvas");
     Node& paper = Stretched(root, "Paper");
     paper.AddComponent<FlatPanel>().SetColor(engine::Color::Hex(colors::Paper));
     paper.GetComponent<FlatPanel>()->SetRaycastTarget(false);
 
     Node& viewNode = Stretched(root, "BonusStorageView");
-    Node& title = Panel(viewNode, "Title", colors::Teal, {700, 130}, {0, 850});
-    Label(title, "Text", DailyUtils::GetText("daily_bonus_storage_title"), 60, {680, 120}, {0, 0},
-          colors::White);
+    Node& title = Ribbon(viewNode, "daily_bonus_storage_title", 640, {60, 850});
     auto& view = viewNode.AddComponent<BonusStorageView>();
     view._homeButton = &Button(viewNode, "Home", "", colors::Teal, {130, 130}, {-450, 850}, 0);
     Picture(view._homeButton->GetNode(), "Icon", "icon_home", {90, 90}, {0, 0});
+    // The title and Home keep to the top of the screen however tall it is.
+    for (Node* top : {&title, &view._homeButton->GetNode()}) {
+        engine::RectTransform& place = top->Transform();
+        place.Place({0.5f, 1}, place.Size(), {place.AnchoredPosition().x, -95});
+    }
     Node& list = viewNode.AddChild("Months");
-    list.Transform().Place({0.5f, 0.5f}, {1000, 12 * RowHeight}, {0, 0});
+    list.Transform().Place({0.5f, 0.5f}, {1000, 12 * RowHeight}, {0, -60});
     for (int month = 1; month <= 12; ++month) view.monthViews[month - 1] = &BuildMonth(list, month);
     root.AddComponent<ViewRoot>();
 }

@@ -112,7 +112,8 @@ void MonthProgressBar::Awake() {
 
 void MonthProgressBar::SetData(int completed, int total, date::local_days month) {
     bool complete = completed == total;
-    _logoArt = "day_cell";
+    // Locked until every day of the month is done; then the month's own logo opens the storage.
+    _logoArt = "icon_lock";
     if (complete) {
         const MonthConfig* config = Config::GetMonthConfig(month);
         _logoArt = config ? config->Logo : "icon_trophy";

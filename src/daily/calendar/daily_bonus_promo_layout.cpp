@@ -16,11 +16,14 @@ using engine::Node;
 constexpr float PageWidth = 800;
 constexpr float PageHeight = 760;
 
-Node& Page(Node& content, int index, std::string art, std::string_view key) {
+Node& Page(Node& content, int index, std::string art, std::string_view key,
+           float pictureSize = 320) {
     Node& page = content.AddChild("Page" + std::to_string(index));
-    page.Transform().Place({0, 0.5f}, {PageWidth, PageHeight},
-                           {PageWidth / 2 + PageWidth * index, 0});
-    Picture(page, "Picture", std::move(art), {320, 320}, {0, 170});
+    // Centred on the content's middle, page by page: the middle page at 0.
+    page.Transform().Place({0.5f, 0.5f}, {PageWidth, PageHeight},
+                           {PageWidth * static_cast<float>(index - 1), 0});
+    Picture(page, "Picture", std::move(art), {pictureSize, pictureSize},
+            {0, 330 - pictureSize / 2});
     Label(page, "Text", DailyUtils::GetText(key), 46, {740, 260}, {-0, -170})
         .SetHorizontalOverflow(engine::HorizontalOverflow::Wrap);
     return page;
@@ -33,20 +36,20 @@ Node& BuildDailyBonusPromoPopup(Node& parent) {
     popup.Transform().Stretch();
     Node& dark = Stretched(popup, "Backdrop");
     dark.AddComponent<FlatPanel>().SetColor(engine::Color(0, 0, 0, 0.6f));
-    Node& panel = Panel(popup, "Panel", colors::Paper, {920, 1400}, {0, 0});
-    Node& title = Panel(panel, "Title", colors::Teal, {760, 130}, {0, 610});
-    Label(title, "Text", DailyUtils::GetText("daily_explainer_title"), 64, {720, 120}, {0, 0},
-          colors::White);
+    Node& panel = PaperPanel(popup, "Panel", {920, 1400}, {0, 0});
+    Ribbon(panel, "daily_explainer_title", 760, {0, 700});
 
     Node& viewport = panel.AddChild("Pages");
     viewport.Transform().Place({0.5f, 0.5f}, {PageWidth, PageHeight}, {0, 130});
-    viewport.AddComponent<FlatPanel>().SetColor(engine::Color::Hex(colors::Paper));
+    // Clear: it only catches the swipes, over the panel's own paper.
+    viewport.AddComponent<FlatPanel>().SetColor(engine::Color::Clear());
     viewport.AddComponent<engine::RectMask2D>();
     Node& content = viewport.AddChild("Content");
-    content.Transform().Place({0.5f, 0.5f}, {3 * PageWidth, PageHeight}, {}, {0, 0.5f});
+    content.Transform().Place({0.5f, 0.5f}, {3 * PageWidth, PageHeight});
     Page(content, 0, "icon_calendar", "daily_explainer_page_1");
     Page(content, 1, "month_6", "daily_explainer_page_2");
-    Node& demo = Page(content, 2, "icon_magnifier", "daily_explainer_page_3");
+    // The demonstration's counter and clock sit under a smaller picture.
+    Node& demo = Page(content, 2, "icon_magnifier", "daily_explainer_page_3", 220);
     auto& scroll = viewport.AddComponent<engine::ScrollRect>();
     scroll.SetContent(&content);
     scroll.SetVertical(false);

@@ -33,6 +33,8 @@ DayView& BuildDay(Node& week, int column, int row) {
     Node& complete = Panel(cell, "Complete", colors::Gold, {CellSize - 20, CellSize - 20}, {0, 0});
     complete.GetComponent<FlatPanel>()->SetRaycastTarget(false);
     day.completeView = &complete;
+    // Done is told by a mark as well as by the colour.
+    Picture(complete, "Check", "icon_check", {40, 40}, {40, -40});
     day.completeText = &Label(complete, "Number", "", 56, {CellSize, 80}, {0, 0});
     Node& bar = Panel(cell, "Stages", colors::Paper, {CellSize - 30, 18}, {0, -40});
     bar.GetComponent<FlatPanel>()->SetRaycastTarget(false);
@@ -47,9 +49,7 @@ DayView& BuildDay(Node& week, int column, int row) {
 
 void BuildDaily(engine::Scene& scene) {
     engine::SceneManager::BuildBatch batch(scene.Manager());
-    Node& root = scene.CreateRoot("Canvas");
-    root.AddComponent<engine::Canvas>();
-    root.AddComponent<engine::CanvasScaler>().SetReferenceResolution({1080, 1920});
+    Node& root = ScreenRoot(scene, "Canvas");
     Node& paper = Stretched(root, "Paper");
     paper.AddComponent<FlatPanel>().SetColor(engine::Color::Hex(colors::Paper));
     paper.GetComponent<FlatPanel>()->SetRaycastTarget(false);
@@ -66,21 +66,34 @@ void BuildDaily(engine::Scene& scene) {
     UIButton& info = Button(viewNode, "Info", "", colors::Teal, {130, 130}, {430, 840}, 0);
     Picture(info.GetNode(), "Icon", "icon_info", {90, 90}, {0, 0});
     UIButton& cheat = Button(viewNode, "UnlockMonth", "", colors::Coral, {110, 110}, {0, 840}, 0);
+    // The header keeps to the top of the screen and the continue button to its bottom, however
+    // tall the screen; the month sits between them.
+    for (UIButton* top : {&home, &coins, &info, &cheat}) {
+        engine::RectTransform& place = top->GetNode().Transform();
+        place.Place({0.5f, 1}, place.Size(), {place.AnchoredPosition().x, -70});
+    }
 
     // Month title and arrows.
     auto& calendar = calendarNode.AddComponent<CalendarView>();
-    calendar._textMonthName = &Label(calendarNode, "MonthName", "", 64, {620, 110}, {0, 650});
+    calendar._textMonthName = &Label(calendarNode, "MonthName", "", 64, {620, 110}, {0, 680});
     UIButton& previous =
-        Button(calendarNode, "Previous", "", colors::Teal, {130, 130}, {-430, 650}, 0);
+        Button(calendarNode, "Previous", "", colors::Teal, {130, 130}, {-430, 680}, 0);
     Picture(previous.GetNode(), "Icon", "icon_arrow_left", {80, 80}, {0, 0});
-    UIButton& next = Button(calendarNode, "Next", "", colors::Teal, {130, 130}, {430, 650}, 0);
+    UIButton& next = Button(calendarNode, "Next", "", colors::Teal, {130, 130}, {430, 680}, 0);
     Picture(next.GetNode(), "Icon", "icon_arrow_right", {80, 80}, {0, 0});
     calendar._buttonPreviousMonth = &previous;
     calendar._buttonNextMonth = &next;
 
+    // The days of the week over their columns, Sunday first.
+    for (int column = 0; column < CalendarColumns; ++column) {
+        Label(calendarNode, "Weekday" + std::to_string(column),
+              DailyUtils::GetText("daily_weekday_" + std::to_string(column)), 38, {CellStep, 60},
+              {-3 * CellStep + column * CellStep, 580}, colors::Teal);
+    }
+
     // Six weeks of seven days.
     Node& grid = calendarNode.AddChild("Month");
-    grid.Transform().Place({0.5f, 0.5f}, {7 * CellStep, 6 * CellStep}, {0, 130});
+    grid.Transform().Place({0.5f, 0.5f}, {7 * CellStep, 6 * CellStep}, {0, 95});
     auto& month = grid.AddComponent<MonthView>();
     for (int row = 0; row < CalendarRows; ++row) {
         Node& weekNode = grid.AddChild("Week" + std::to_string(row));
@@ -95,7 +108,7 @@ void BuildDaily(engine::Scene& scene) {
 
     // The month's progress and its logo.
     Node& progressNode = viewNode.AddChild("MonthProgress");
-    progressNode.Transform().Place({0.5f, 0.5f}, {1000, 200}, {0, -470});
+    progressNode.Transform().Place({0.5f, 0.5f}, {1000, 200}, {0, -500});
     auto& progress = progressNode.AddComponent<MonthProgressBar>();
     Node& track = Panel(progressNode, "Track", colors::Cream, {680, 44}, {-120, -20});
     Node& fill = Panel(track, "Fill", colors::Teal, {680, 44}, {0, 0});
@@ -113,6 +126,7 @@ void BuildDaily(engine::Scene& scene) {
     // Continue: ink on coral.
     UIButton& play =
         Button(viewNode, "Continue", "", colors::Coral, {640, 170}, {0, -720}, colors::Ink);
+    play.GetNode().Transform().Place({0.5f, 0}, {640, 170}, {0, 220});
     Node& labelNode = play.GetNode().AddChild("Label");
     labelNode.Transform().Place({0.5f, 0.5f}, {460, 150}, {-40, 0});
     auto& label = labelNode.AddComponent<engine::Text>();

@@ -48,11 +48,19 @@ TEST_F(DailyBonusPromoTest, TheTutorTurnsPagesAndRunsItsDemonstration) {
     const std::string timer = "Panel/Pages/Content/Page2/Timer/Text";
     EXPECT_EQ(TextAt(counter), "0 / 15");
     EXPECT_EQ(TextAt(timer), "00:00");
+    // The page turned to sits in the window, not beside it.
+    auto pageInView = [this](int page) {
+        float window = CentreOf(At("Panel/Pages")).x;
+        float shown = CentreOf(At("Panel/Pages/Content/Page" + std::to_string(page))).x;
+        return std::abs(window - shown) < 1;
+    };
+    EXPECT_TRUE(pageInView(0));
 
     for (int press = 1; press <= 3; ++press) {
         TapOn(At("Panel/Next"));
         app.Wait(std::chrono::milliseconds(400));
         EXPECT_EQ(Popup()._pagesScrollView->CurrentPage(), std::min(press, 2)) << press;
+        EXPECT_TRUE(pageInView(std::min(press, 2))) << press;
     }
     EXPECT_EQ(analytics->Count("daily_tutor_next"), 3);
     EXPECT_EQ(TextAt(timer), "01:59");

@@ -26,7 +26,11 @@ struct GameRun {
         scope.Start([](engine::Task<T> task, std::optional<T>& value) -> engine::Task<> {
             value = co_await std::move(task);
         }(std::move(task), value));
-        for (int i = 0; i < 1000 && !value; ++i) runtime.Frame();
+        // The files are read on the workers: each frame waits for them, however busy the machine.
+        for (int i = 0; i < 1000 && !value; ++i) {
+            runtime.GetScheduler().DrainWorkers();
+            runtime.Frame();
+        }
         EXPECT_TRUE(value);
         return *value;
     }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "ads_analytics/ads/ad_settings.h"
+#include "ads_analytics/ads/advertisement.h"
 #include "content/content_fixture.h"
 #include "daily/calendar/daily_bonus_promo_popup.h"
 #include "daily/daily_fixture.h"
@@ -23,7 +25,9 @@
 #include "meta/meta_popups.h"
 #include "meta/settings/cross_promo_popup.h"
 #include "platform/platform_services.h"
+#include "support/platform/fake_ad_services.h"
 #include "support/platform/fake_device.h"
+#include "ui/native/native_ui_manager.h"
 #include "ui/views/view_manager.h"
 
 namespace hm::daily::testing {
@@ -109,7 +113,8 @@ protected:
     }
     DailyFlow* Flow() const { return manager ? manager->Cached<DailyFlow>().get() : nullptr; }
     DailyDataRepository& Store() const { return *Storage::Find<DailyDataRepository>(); }
-    int CompletedToday() const { return Store().GetDailyLevel(2026, 6, 15).CompletedStages; }
+    int CompletedOn(int day) const { return Store().GetDailyLevel(2026, 6, day).CompletedStages; }
+    int CompletedToday() const { return CompletedOn(15); }
 
     template <typename T>
     T* OpenPopup() const {
@@ -133,12 +138,14 @@ protected:
         ASSERT_TRUE(app.WaitUntil([this] { return PlayingBoard(); }));
         app.Frames(2);
     }
+    // Wins the stage of the day selected in the calendar.
     void WinStage() {
-        int before = CompletedToday();
+        int day = Store().DailyLevelSelected().Day;
+        int before = CompletedOn(day);
         board->FindAll();
         board->EndWinAnimation();
-        ASSERT_TRUE(app.WaitUntil([this, before] {
-            return (CompletedToday() > before || before == 3) &&
+        ASSERT_TRUE(app.WaitUntil([this, day, before] {
+            return (CompletedOn(day) > before || before == 3) &&
                    OpenPopup<StageCompletePopup>() != nullptr;
         }));
         app.Frames(2);
@@ -150,6 +157,44 @@ protected:
         ASSERT_TRUE(popup);
         board = nullptr;
         TapOn(popup->continueButton->GetNode());
+    }
+
+    // Taps as a player can: once the overlay has gone and a popup has come in (its opening
+    // takes no tap).
+    void TapWhenSettled(engine::Node& button) {
+        ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
+        app.Frames(30);
+        TapOn(button);
+    }
+    // Taps a day of June 2026 in the grid.
+    void TapDay(int day) {
+        DailyLevel level(date::local_days{date::year{2026} / 6 / static_cast<unsigned>(day)}, 0);
+        DayView* cell = Flow()->Calendar()->GetDayView(level);
+        ASSERT_TRUE(cell);
+        TapWhenSettled(cell->GetNode());
+        ASSERT_EQ(Store().DailyLevelSelected().Day, day);
+    }
+    // The ad service has started and has no rewarded ad to show. Before it starts every ad
+    // answers at once as watched. The fakes outlive the application, whose ads still talk to
+    // them while it ends.
+    void StartAdsWithoutRewardedAd() {
+        static hm::testing::FakeMediation mediation;
+        static hm::testing::FakeBidding bidding;
+        AdSdkSettings::Instance().MediationSdkKey = "sdk-key";
+        AdSdkSettings::Instance().AndroidSettings.RewardedAdUnitId = "reward";
+        AdServices services;
+        services.mediation = &mediation;
+        services.bidding = &bidding;
+        services.preferences = std::make_shared<engine::Preferences>(app.DataFolder() / "ads.json");
+        services.canRequestAds = [] { return true; };
+        Advertisement::UseServices(services);
+        bool started = false;
+        app.App().Tasks().Start([](bool& out) -> engine::Task<> {
+            co_await Advertisement::InitAsync("player");
+            out = true;
+        }(started));
+        mediation.Raise({.type = MediationEventType::SdkInitialized});
+        ASSERT_TRUE(app.WaitUntil([&] { return started; }));
     }
 
     LoadingScreenClock& Overlay() const { return *TransitionManager::ClockScreen(); }
@@ -218,7 +263,7 @@ TEST_F(DailyFlowTest, AStageThatCannotBeHadOrPlayedEndsInTheConnectionPopup) {
     // Try again with a good bundle now in place plays the stage.
     WriteStage("d15s1");
     board = nullptr;
-    TapOn(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
+    TapWhenSettled(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
     ASSERT_TRUE(app.WaitUntil([this] { return PlayingBoard(); }));
 
     // No bundle at all (nothing cached, nothing served): the popup, and home leaves the mode.
@@ -290,6 +335,93 @@ TEST_F(DailyFlowTest, TheStorageScreensHomeAndTheBackKeyBothLeaveForTheMainFlow)
     ASSERT_FALSE(PopupManager::BackKeyBlocked());
     app.Back();
     ASSERT_TRUE(app.WaitUntil([this] { return mainFlowOpened == 2; }));
+}
+
+TEST_F(DailyFlowTest, APastDayWithRewardedStagesPlaysOnlyForAWatchedAd) {
+    SetRemote([](ConfigData& config) { config.DailyAdsRewarded = true; });
+    int dialogs = 0;
+    NativeUIManager::Init(std::make_shared<hm::testing::DialogCounter>(dialogs));
+    WriteMonth();
+    WriteStage("d10s1");
+    WriteStage("d10s2");
+    StartFlow();
+    TapDay(10);
+    EXPECT_TRUE(Flow()->Calendar()->View()->AdIconShown());
+
+    // The ads have not started: the rewarded ad answers as watched and the stage plays.
+    PlayFromCalendar();
+    EXPECT_EQ(Flow()->LevelPath(), "d10s1");
+    WinStage();
+    EXPECT_EQ(CompletedOn(10), 1);
+    EXPECT_TRUE(OpenPopup<StageCompletePopup>()->continueButtonAdIcon->ActiveSelf());
+
+    // Now no rewarded ad can be had: Continue puts the overlay up, the refusal takes the player
+    // to the calendar with the overlay down, and nothing is stored.
+    StartAdsWithoutRewardedAd();
+    Continue();
+    ASSERT_TRUE(app.WaitUntil([&] { return dialogs == 1; }));
+    ASSERT_TRUE(
+        app.WaitUntil([this] { return !OnStage() && Flow()->Calendar() && OverlayDown(); }));
+    app.Frames(30);
+    EXPECT_TRUE(OverlayDown());
+    EXPECT_EQ(CompletedOn(10), 1);
+    EXPECT_EQ(Flow()->LevelPath(), "d10s1");
+
+    // The calendar has chosen the latest day still open, today; back on the past day, its
+    // continue meets the same refusal and the calendar stays as it is.
+    TapDay(10);
+    TapWhenSettled(Flow()->Calendar()->View()->continueButton->GetNode());
+    ASSERT_TRUE(app.WaitUntil([&] { return dialogs == 2; }));
+    app.Frames(10);
+    EXPECT_FALSE(OnStage());
+    EXPECT_TRUE(OverlayDown());
+    EXPECT_FALSE(PopupManager::TopPopup());
+    EXPECT_EQ(mainFlowOpened, 0);
+
+    // Today never asks for an ad.
+    WriteStage("d15s1");
+    TapDay(15);
+    EXPECT_FALSE(Flow()->Calendar()->View()->AdIconShown());
+    PlayFromCalendar();
+    EXPECT_EQ(Flow()->LevelPath(), "d15s1");
+    EXPECT_EQ(dialogs, 2);
+}
+
+TEST_F(DailyFlowTest, AMissingOrShortMonthFileEndsInTheConnectionPopupUntilTheMonthIsThere) {
+    device->reachable = false;  // the cached copy is all there is; offline play is on
+    WriteStage("d15s1");
+    StartFlow();
+    auto popupShown = [this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; };
+    auto tryAgain = [this] { TapOn(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode()); };
+
+    // No month file at all.
+    Flow()->Calendar()->LevelClicked.Raise();
+    ASSERT_TRUE(app.WaitUntil(popupShown));
+    ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
+    EXPECT_FALSE(OnStage());
+    EXPECT_EQ(Flow()->LevelPath(), "");
+
+    // A month file that ends before today.
+    WriteMonth(10);
+    tryAgain();
+    ASSERT_TRUE(app.WaitUntil(popupShown));
+    ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
+    EXPECT_FALSE(OnStage());
+
+    // A file that is not a month file.
+    WriteData(Config::LocalJsonFolder() + "/" + MonthFileName(2026, 6), R"({"challenges": 7})");
+    tryAgain();
+    ASSERT_TRUE(app.WaitUntil(popupShown));
+    EXPECT_FALSE(OnStage());
+
+    // The whole month: the retry plays today's first stage.
+    WriteMonth();
+    board = nullptr;
+    tryAgain();
+    ASSERT_TRUE(app.WaitUntil([this] { return PlayingBoard(); }));
+    EXPECT_EQ(Flow()->LevelPath(), "d15s1");
+    ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
+    EXPECT_EQ(mainFlowOpened, 0);
 }
 
 }  // namespace
