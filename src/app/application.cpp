@@ -41,6 +41,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_game_services.h"
 #include "platform/desktop/desktop_notifications.h"
+#include "platform/desktop/desktop_ping.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/desktop/desktop_push_messaging.h"
 #include "platform/desktop/desktop_remote_config.h"
@@ -161,6 +162,7 @@ void Application::InstallFacades() {
          .chineseSite = settings.probeUrlZh});
     NetworkReachabilityService::UseCultureName(
         [] { return StartupServices::Current().facts.cultureName; });
+    NetworkReachabilityService::UsePing(std::make_shared<platform::DesktopPing>());
 
     UseTestAdUnits();
     AdServices ads;

@@ -48,6 +48,8 @@ enum class MediationEventType {
     RewardReceived,
     RevenuePaid,
     Clicked,
+    Collapsed,  // banners only: an expanded banner went back to its place
+    Expanded,   // banners only: a banner grew over the screen
 };
 
 // One callback of the mediation service. `adUnitId` is empty for SdkInitialized.

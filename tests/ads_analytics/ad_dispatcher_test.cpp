@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ads_analytics/ads/ad_strategy.h"
+#include "ads_analytics/ads/global_ads_events.h"
 #include "ads_fixture.h"
 
 namespace hm {
@@ -237,6 +238,25 @@ TEST_F(AdDispatcherTest, DummyAnswersSuccessAtOnce) {
     EXPECT_EQ(*Start(dummy.LoadAsync()), true);
     EXPECT_TRUE(dummy.IsReady());
     EXPECT_FALSE(dummy.IsAttemptToShow());
+}
+
+TEST_F(AdDispatcherTest, TheRelayRaisesEachCallbackByItsOwnNameOnTheCallbacksThread) {
+    GlobalAdsEvents::Init(mediation);
+    GlobalAdsEvents::Init(mediation);  // once per run
+    std::vector<std::string> heard;
+    std::thread::id main = std::this_thread::get_id(), on;
+    auto collapsed = GlobalAdsEvents::BannerCollapsed().Subscribe([&](const MediationEvent& e) {
+        heard.push_back("collapsed " + e.adUnitId);
+        on = std::this_thread::get_id();
+    });
+    auto received = GlobalAdsEvents::RewardedReceived().Subscribe(
+        [&](const MediationEvent& e) { heard.push_back("reward " + e.adUnitId); });
+    mediation.RaiseFromAnotherThread(
+        {.type = T::Collapsed, .kind = AdKind::Banner, .adUnitId = "b"});
+    mediation.Raise(T::RewardReceived, AdKind::Rewarded, "r");
+    mediation.Raise(T::RewardReceived, AdKind::Interstitial, "i");  // another ad type
+    EXPECT_EQ(heard, (std::vector<std::string>{"collapsed b", "reward r"}));
+    EXPECT_NE(on, main);
 }
 
 }  // namespace

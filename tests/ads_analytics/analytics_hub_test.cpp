@@ -184,7 +184,7 @@ TEST_F(AnalyticsHubTest, ProvidersOfSecondHubGetACopyOfTheCallersMap) {
 
 TEST_F(AnalyticsHubTest, EnabledOverlayKeepsEachEventForThirtySeconds) {
     AnalyticsDebug& overlay = AnalyticsDebug::GameHub();
-    overlay.Enabled = true;
+    overlay.SetEnabled(true);
     Analytics::SendCustomEvent("early", EventParams{{"level", 5}, {"name", std::string("x")}});
     EXPECT_TRUE(fakes.journal.lines.empty());  // shown, but no provider yet
     ASSERT_EQ(overlay.Data.size(), 1u);

@@ -155,6 +155,21 @@ TEST_F(RestClientTest, TwentiethEventPostsTheBatchAsTheEndpointExpects) {
     runtime.reset();
 }
 
+TEST(EventDateTest, TheDateIsReadBackExactlyAsWrittenAndNothingElseIs) {
+    for (const char* text :
+         {"2024-05-01T13:45:10+03:00", "1999-12-31T23:59:59-09:30", "2024-02-29T00:00:00+00:00"}) {
+        auto read = EventDataTimeConverter::Read(text);
+        ASSERT_TRUE(read) << text;
+        EXPECT_EQ(EventDataTimeConverter::Write(*read), text);
+    }
+    EXPECT_EQ(EventDataTimeConverter::Read("1999-12-31T23:59:59-09:30")->utcOffset,
+              std::chrono::minutes(-570));
+    for (const char* text :
+         {"2024-05-01 13:45:10+03:00", "2024-05-01T13:45:10", "2024-05-01T13:45:10Z",
+          "2024-05-01T13:45:10+3:00", "2024-13-01T13:45:10+03:00", "2024-05-01T13:45:10+03:75", ""})
+        EXPECT_FALSE(EventDataTimeConverter::Read(text)) << text;
+}
+
 TEST_F(RestClientTest, ValuesAreTypedForTheEndpoint) {
     struct Case {
         EventValue value;

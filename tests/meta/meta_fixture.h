@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -174,22 +176,34 @@ protected:
     }
 
     // Runs the task to its end, stepping frames while it waits.
+    // Record files are read and written on workers: each frame first lets them finish, so a
+    // busy machine cannot make the wait run out of frames before a worker got its turn. The
+    // answer lives on the heap, where a task still waiting after a failed wait can reach it.
     template <typename T>
     T Await(engine::Task<T> task) {
-        std::optional<T> answer;
-        scope.Start([](engine::Task<T> task, std::optional<T>& answer) -> engine::Task<> {
-            answer = co_await std::move(task);
-        }(std::move(task), answer));
-        EXPECT_TRUE(app.WaitUntil([&] { return answer.has_value(); }, 30s));
-        return answer ? std::move(*answer) : T{};
+        auto answer = std::make_shared<std::optional<T>>();
+        scope.Start(
+            [](engine::Task<T> task, std::shared_ptr<std::optional<T>> answer) -> engine::Task<> {
+                *answer = co_await std::move(task);
+            }(std::move(task), answer));
+        EXPECT_TRUE(StepUntil([&] { return answer->has_value(); }));
+        return *answer ? std::move(**answer) : T{};
     }
     void Await(engine::Task<> task) {
-        bool done = false;
-        scope.Start([](engine::Task<> task, bool& done) -> engine::Task<> {
+        auto done = std::make_shared<bool>(false);
+        scope.Start([](engine::Task<> task, std::shared_ptr<bool> done) -> engine::Task<> {
             co_await std::move(task);
-            done = true;
+            *done = true;
         }(std::move(task), done));
-        EXPECT_TRUE(app.WaitUntil([&] { return done; }, 30s));
+        EXPECT_TRUE(StepUntil([&] { return *done; }));
+    }
+    bool StepUntil(const std::function<bool()>& done) {
+        return app.WaitUntil(
+            [&] {
+                app.App().GetScheduler().DrainWorkers();
+                return done();
+            },
+            30s);
     }
     // Starts the task and leaves it running.
     void Start(engine::Task<> task) { scope.Start(std::move(task)); }

@@ -49,7 +49,7 @@ const char* AdDisplayResultName(AdDisplayResult result) {
 
 engine::Task<AdDisplayResult> AdDispatcher::ShowAsync() {
     Attempt attempt(_attempts);
-    co_await SwitchToMainThread(_context->scheduler);
+    co_await ResumeOnMainThread(_context->scheduler);
     if (_isShowing) co_return AdDisplayResult::Failed;
     if (!IsLoaded()) {
         NotLoaded();
@@ -72,7 +72,7 @@ engine::Task<AdDisplayResult> AdDispatcher::ShowAsync() {
 }
 
 engine::Task<bool> AdDispatcher::LoadAsync() {
-    co_await SwitchToMainThread(_context->scheduler);
+    co_await ResumeOnMainThread(_context->scheduler);
     if (_isShowing) co_return false;
     if (IsLoaded()) co_return true;
     std::unique_ptr<ILoader> loader;

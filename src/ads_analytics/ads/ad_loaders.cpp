@@ -2,19 +2,10 @@
 
 #include "ads_analytics/ads/ad_settings.h"
 #include "ads_analytics/ads/main_thread.h"
-#include "engine/runtime/runtime.h"
+#include "foundation/util/tasks_utils.h"
 
 namespace hm {
 namespace {
-
-engine::Task<> WatchForCap(engine::Completion<bool> source, engine::Seconds delay) {
-    engine::Scheduler& scheduler = engine::Runtime::Get().GetScheduler();
-    double start = scheduler.UnscaledTime();
-    while (!source.IsDone()) {
-        co_await engine::Delay(engine::Seconds(0.1), {}, engine::TimeKind::Unscaled);
-        if (scheduler.UnscaledTime() - start >= delay.count() - 1e-9) source.TrySetCanceled();
-    }
-}
 
 // Hands a bid's answer to the mediation service and loads; kept by the bid request itself, so a
 // bid that answers after its attempt has ended still loads the unit.
@@ -27,11 +18,6 @@ void LoadWithBid(const std::shared_ptr<AdContext>& context, AdKind kind, const s
 }
 
 }  // namespace
-
-void CancelAfter(engine::Completion<bool> source, engine::Seconds delay) {
-    if (source.IsDone()) return;
-    engine::Runtime::Get().Tasks().Start(WatchForCap(source, delay), "load time cap");
-}
 
 FullScreenLoader::FullScreenLoader(AdKind kind, std::string adUnitId,
                                    std::shared_ptr<AdContext> context)
@@ -49,7 +35,8 @@ FullScreenLoader::FullScreenLoader(AdKind kind, std::string adUnitId,
 }
 
 engine::Task<bool> FullScreenLoader::Execute() {
-    CancelAfter(_taskSource, engine::Seconds(TimeCapSeconds));
+    // Real time: a load that hangs must end even while the game is paused.
+    TasksUtils::CancelAfter(std::optional(_taskSource), engine::Seconds(TimeCapSeconds));
     if (_isFirstLoad)
         CreateBidRequest();
     else

@@ -12,10 +12,6 @@
 
 namespace hm {
 
-// Cancels the source when it has not completed after the delay (of real time), looking every
-// 100 ms; does nothing once it has.
-void CancelAfter(engine::Completion<bool> source, engine::Seconds delay);
-
 class FullScreenLoader : public ILoader {
 public:
     static constexpr double TimeCapSeconds = 10;

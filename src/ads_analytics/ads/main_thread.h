@@ -12,18 +12,18 @@
 namespace hm {
 
 // Resumes the awaiting task on the main thread; at once when it is already there.
-class SwitchToMainThread {
+class ResumeOnMainThread {
     struct State {
         bool abandoned = false;  // main thread only
         engine::Scheduler::Waiter waiter;
     };
 
 public:
-    explicit SwitchToMainThread(engine::Scheduler* scheduler)
+    explicit ResumeOnMainThread(engine::Scheduler* scheduler)
         : _scheduler(scheduler), _state(std::make_shared<State>()) {}
-    SwitchToMainThread(SwitchToMainThread&&) = delete;
+    ResumeOnMainThread(ResumeOnMainThread&&) = delete;
     // A frame is destroyed on the main thread only, so the flag needs no lock.
-    ~SwitchToMainThread() { _state->abandoned = true; }
+    ~ResumeOnMainThread() { _state->abandoned = true; }
 
     bool await_ready() const { return !_scheduler || _scheduler->IsMainThread(); }
     template <engine::detail::RootedPromise P>

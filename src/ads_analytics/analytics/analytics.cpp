@@ -62,7 +62,7 @@ void Analytics::SendCustomEvent(const std::string& eventName, EventParams* param
     HubState* state = State();
     if (!state) return;
     AnalyticsDebug& overlay = AnalyticsDebug::GameHub();
-    if (!state->enabled && !overlay.Enabled) return;
+    if (!state->enabled && !overlay.Enabled()) return;
 
     EventParams* map = param;
     if (!map) {
@@ -77,7 +77,7 @@ void Analytics::SendCustomEvent(const std::string& eventName, EventParams* param
         }
         map->emplace_back(name, producer());
     }
-    if (overlay.Enabled) overlay.Add(eventName, *map);
+    if (overlay.Enabled()) overlay.Add(eventName, *map);
     if (!state->enabled) return;
 
     // A provider may register another while it is handed the event: walk a snapshot.

@@ -55,10 +55,10 @@ void AddExtras(const ExtraParams& extras, EventParams& params, const std::string
 EventParams* Prepare(CoreState& state, const std::string& eventName, EventParams* param,
                      EventParams& fresh) {
     AnalyticsDebug& overlay = AnalyticsDebug::CoreHub();
-    if (!state.enabled && !overlay.Enabled) return nullptr;
+    if (!state.enabled && !overlay.Enabled()) return nullptr;
     EventParams* map = param ? param : &fresh;
     AddExtras(state.customEventsExtraParams, *map, eventName);
-    if (overlay.Enabled) overlay.Add(eventName, *map);
+    if (overlay.Enabled()) overlay.Add(eventName, *map);
     return state.enabled ? map : nullptr;
 }
 
@@ -117,7 +117,7 @@ void Analytics::SetUserData() {
 void Analytics::SendTutorialStep(int step, bool sendCustomEvent) {
     CoreState* state = State();
     if (!state) return;
-    if (!state->enabled && !AnalyticsDebug::CoreHub().Enabled) return;
+    if (!state->enabled && !AnalyticsDebug::CoreHub().Enabled()) return;
     if (sendCustomEvent) {
         EventParams params{{"step", step}};
         AddExtras(state->tutorialEventsExtraParams, params, "Tutorial");

@@ -1,7 +1,7 @@
 #pragma once
 
 // Asks the store how the game was installed and writes what it says to the log. Nothing in the
-// game starts it yet.
+// game starts it.
 
 #include "engine/async/task.h"
 #include "platform/install_referrer.h"

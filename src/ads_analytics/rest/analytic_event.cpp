@@ -1,6 +1,8 @@
 #include "ads_analytics/rest/analytic_event.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <sstream>
 
 #include <date/date.h>
 #include <fmt/format.h>
@@ -23,6 +25,27 @@ std::string LocalDateTime::ToText() const {
     char sign = minutes < 0 ? '-' : '+';
     minutes = std::labs(minutes);
     return text + fmt::format("{}{:02}:{:02}", sign, minutes / 60, minutes % 60);
+}
+
+std::optional<LocalDateTime> EventDataTimeConverter::Read(std::string_view text) {
+    // 2024-05-01T13:45:10+03:00: nineteen characters of date and time, then the offset.
+    if (text.size() != 25 || text[10] != 'T' || (text[19] != '+' && text[19] != '-') ||
+        text[22] != ':')
+        return std::nullopt;
+    std::istringstream in{std::string(text.substr(0, 19))};
+    date::sys_seconds local;
+    in >> date::parse("%Y-%m-%dT%H:%M:%S", local);
+    if (in.fail() || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    auto number = [&](std::size_t at) -> std::optional<int> {
+        int value = 0;
+        auto [end, error] = std::from_chars(text.data() + at, text.data() + at + 2, value);
+        if (error != std::errc() || end != text.data() + at + 2) return std::nullopt;
+        return value;
+    };
+    auto hours = number(20), minutes = number(23);
+    if (!hours || !minutes || *minutes > 59) return std::nullopt;
+    std::chrono::minutes offset{*hours * 60 + *minutes};
+    return LocalDateTime{.local = local, .utcOffset = text[19] == '-' ? -offset : offset};
 }
 
 }  // namespace hm

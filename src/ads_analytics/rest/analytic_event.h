@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/analytics_services.h"
@@ -45,6 +46,14 @@ struct LocalDateTime {
 
     // "yyyy-MM-ddTHH:mm:sszzz", e.g. 2024-05-01T13:45:10+03:00.
     std::string ToText() const;
+};
+
+// The one form an event's date takes in a batch, written and read back exactly: to the second,
+// with the offset from UTC as signed hours and minutes.
+struct EventDataTimeConverter {
+    static std::string Write(const LocalDateTime& value) { return value.ToText(); }
+    // None for a text that is not exactly of that form.
+    static std::optional<LocalDateTime> Read(std::string_view text);
 };
 
 class AnalyticEventDTO {

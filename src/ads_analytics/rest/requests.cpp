@@ -38,7 +38,7 @@ Json EventJson(const AnalyticEventDTO& event) {
     Json json;
     json["event_key"] = event.EventName();
     json["params"] = std::move(params);
-    json["event_date"] = event.DateTime().ToText();
+    json["event_date"] = EventDataTimeConverter::Write(event.DateTime());
     return json;
 }
 

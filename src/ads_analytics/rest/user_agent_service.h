@@ -47,6 +47,8 @@ public:
     const std::string& AcceptLanguage() const { return _facts.cultureName; }
     // "app/1.4.0 (build: 1; phone/model; Android 13) CorvaneSDK/1.0.0"
     std::string CollectHeader() const;
+    // The device's description stays out of the log: it says nothing.
+    void LogToConsole() const {}
 
 private:
     std::shared_ptr<IUserAgentPlatform> _userAgentPlatform;

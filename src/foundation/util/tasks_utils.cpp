@@ -17,9 +17,10 @@ bool SwitchToMainThread::await_ready() const {
     return !scheduler || scheduler->IsMainThread();
 }
 
-void SwitchToMainThread::Post(engine::Scheduler::Waiter waiter) {
-    engine::Scheduler::Current()->Post(
-        [waiter] { engine::detail::Resume(waiter.root, waiter.handle); });
+void SwitchToMainThread::Post(std::shared_ptr<State> state) {
+    engine::Scheduler::Current()->Post([state] {
+        if (!state->abandoned) engine::detail::Resume(state->waiter.root, state->waiter.handle);
+    });
 }
 
 engine::TaskScope& TasksUtils::ApplicationScope() {

@@ -16,17 +16,31 @@
 namespace hm {
 
 // Moves the awaiting task to the main thread; it resumes at the start of the next frame when
-// it was elsewhere, at once when it is there already.
-struct SwitchToMainThread {
+// it was elsewhere, at once when it is there already. A task stopped while the hop is on its
+// way is not resumed: its frame, and this awaiter with it, are gone by then.
+class SwitchToMainThread {
+public:
+    SwitchToMainThread() : _state(std::make_shared<State>()) {}
+    SwitchToMainThread(SwitchToMainThread&&) = delete;
+    // A frame is destroyed on the main thread only, where the hop lands, so the flag needs no lock.
+    ~SwitchToMainThread() { _state->abandoned = true; }
+
     bool await_ready() const;
     template <engine::detail::RootedPromise P>
     void await_suspend(std::coroutine_handle<P> handle) {
-        Post({handle.promise().root, handle});
+        _state->waiter = {handle.promise().root, handle};
+        Post(_state);
     }
     void await_resume() const {}
 
 private:
-    static void Post(engine::Scheduler::Waiter waiter);
+    struct State {
+        bool abandoned = false;
+        engine::Scheduler::Waiter waiter;
+    };
+    static void Post(std::shared_ptr<State> state);
+
+    std::shared_ptr<State> _state;
 };
 
 // Fire-and-forget with logged failures, and the small waiting operations that go with it. Work

@@ -1,7 +1,7 @@
 #pragma once
 
 // A finished quest's row sliding in from below and fading away again, then closing by itself.
-// No screen opens it yet.
+// Nothing in the game opens it.
 
 #include <memory>
 #include <string>

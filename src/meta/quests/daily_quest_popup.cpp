@@ -121,12 +121,15 @@ void DailyQuestButton::Awake() {
                 button._repository = co_await Storage::GetRepository<DailyQuestDataRepository>();
             }(*this),
             "quest button");
-    Tasks().Start(BlinkLoop(), "quest blink");
 }
 
 engine::Task<> DailyQuestButton::BlinkLoop() {
-    for (;;) {
-        co_await engine::Delay(500ms);
+    // On a fixed beat from the start, so that frame lengths do not make the beat drift.
+    engine::Scheduler& clock = engine::Runtime::Get().GetScheduler();
+    double next = clock.Time() + 0.5;
+    while (_blinking) {
+        co_await engine::Delay(engine::Seconds(std::max(0.0, next - clock.Time())));
+        next += 0.5;
         if (_blinking) Blink();
     }
 }
@@ -140,6 +143,8 @@ void DailyQuestButton::UpdateState() {
     bool waiting = _repository && _repository->CheckUnreceivedReward();
     Show(blink, waiting);
     _blinking = waiting;
+    if (waiting && !_blinkLoop->IsRunning())
+        *_blinkLoop = Tasks().Start(BlinkLoop(), "quest blink");
 }
 
 // ---- the popup ----

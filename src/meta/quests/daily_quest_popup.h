@@ -58,9 +58,11 @@ protected:
     void Awake() override;
 
 private:
+    // Runs only while a reward waits, so an idle lobby has no timer to wake it.
     engine::Task<> BlinkLoop();
     DailyQuestDataRepository* _repository = nullptr;
     bool _blinking = false;
+    Fresh<engine::TaskHandle> _blinkLoop;
 };
 
 struct DailyQuestPopupData {

@@ -3,6 +3,7 @@
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
+#include "look/art.h"
 #include "meta/meta_popup_support.h"
 #include "platform/url_opener.h"
 
@@ -40,6 +41,7 @@ void CrossPromoItemView::Awake() {
 }
 
 void CrossPromoItemView::Init(const CrossPromoItem& item) {
+    if (auto* art = dynamic_cast<look::ArtImage*>(_spriteIcon.Get())) art->SetArt(item.SpriteIcon);
     if (_labelName) _labelName->SetText(GetText(item.NameKey));
     if (_labelDescription) _labelDescription->SetText(GetText(item.DescriptionKey));
     _url = item.LinkAndroid;

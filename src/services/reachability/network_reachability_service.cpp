@@ -3,7 +3,10 @@
 #include <chrono>
 #include <exception>
 
+#include "engine/async/completion.h"
 #include "engine/async/scheduler.h"
+#include "engine/async/task_utils.h"
+#include "engine/async/when.h"
 #include "engine/net/http_fetch.h"
 #include "engine/runtime/runtime.h"
 #include "platform/platform_services.h"
@@ -17,6 +20,7 @@ struct ReachabilityState {
     ProbeAddresses addresses;
     std::function<std::string()> cultureName;
     std::function<NetworkReachability()> deviceReachability;
+    std::shared_ptr<IPing> ping;
 };
 
 ReachabilityState& State() {
@@ -27,6 +31,10 @@ NetworkReachability DeviceReachability() {
     auto& reachability = State().deviceReachability;
     // A desktop cannot tell; it is taken to be on a local network.
     return reachability ? reachability() : NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+engine::Task<> Answered(engine::Completion<PingReply> answer) {
+    co_await answer;
 }
 
 }  // namespace
@@ -53,6 +61,10 @@ void NetworkReachabilityService::UseCultureName(std::function<std::string()> cul
 void NetworkReachabilityService::UseDeviceReachability(
     std::function<NetworkReachability()> reachability) {
     State().deviceReachability = std::move(reachability);
+}
+
+void NetworkReachabilityService::UsePing(std::shared_ptr<IPing> ping) {
+    State().ping = std::move(ping);
 }
 
 std::string NetworkReachabilityService::ProbeAddressFor(const std::string& cultureName) {
@@ -113,6 +125,37 @@ engine::Task<bool> NetworkReachabilityService::CheckForInternetConnection(
     } catch (const std::exception&) {
         co_return false;
     }
+}
+
+engine::Task<std::optional<PingReply>> NetworkReachabilityService::Echo(
+    std::string address, std::chrono::milliseconds timeout) {
+    std::shared_ptr<IPing> ping = State().ping;
+    if (!ping) co_return std::nullopt;
+    engine::Completion<PingReply> answer;
+    engine::Scheduler* scheduler = engine::Scheduler::Current();
+    // The reply comes on the pinger's thread, possibly after the waiter has given up.
+    engine::Status sent = ping->Send(address, timeout, [scheduler, answer](PingReply reply) {
+        scheduler->Post([answer, reply]() mutable { answer.TrySetResult(reply); });
+    });
+    if (!sent) co_return std::nullopt;
+    if (!answer.IsDone()) co_await engine::WhenAny(Answered(answer), engine::WaitFor(timeout));
+    if (!answer.IsDone()) co_return PingReply{};
+    co_return answer.Result();
+}
+
+engine::Task<bool> NetworkReachabilityService::CheckPingToHost(std::string hostVariant) {
+    _hostVariant = hostVariant;
+    std::optional<PingReply> reply =
+        co_await Echo(std::move(hostVariant), std::chrono::seconds(_timeForAwait));
+    if (!reply || reply->status != PingStatus::Replied) co_return false;
+    _delayTime -= static_cast<int>(reply->roundTrip.count());
+    co_return reply->roundTrip.count() >= 0;
+}
+
+engine::Task<bool> NetworkReachabilityService::PingHost(std::string /*nameOrAddress*/) {
+    _hostVariant = PingHostAddress;
+    std::optional<PingReply> reply = co_await Echo(PingHostAddress, PingHostTimeout);
+    co_return reply.has_value();
 }
 
 void NetworkReachabilityService::UpdateReachability(bool currentInternetAvailable) {

@@ -1,6 +1,7 @@
 #include "ui/native/mail_sender.h"
 
 #include "engine/net/url_query.h"
+#include "foundation/util/enum_extension.h"
 #include "platform/url_opener.h"
 
 namespace hm {
@@ -18,6 +19,18 @@ std::string MailSender::MailUrl(std::string_view email, std::string_view subject
     url += "&body=";
     url += MyEscapeURL(body);
     return url;
+}
+
+std::string MailSender::EscapeURL(std::string_view text) {
+    if (EnumExtension::IsBlank(text)) return {};
+    return MyEscapeURL(text);
+}
+
+void MailSender::OpenMailApp(const std::string& email, const std::string& subject,
+                             const std::string& body) {
+    if (EnumExtension::IsBlank(email)) return;
+    platform::UrlOpener::Open("mailto:" + email + "?subject=" + EscapeURL(subject) +
+                              "&body=" + EscapeURL(body));
 }
 
 void MailSender::SendMail(const std::string& email, const std::string& subject,

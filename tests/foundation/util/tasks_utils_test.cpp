@@ -27,6 +27,33 @@ engine::Task<int> Answer(engine::Completion<int> source) {
     co_return co_await source;
 }
 
+// Resumed on the thread that completes `fromWorker`, then back on the main thread.
+engine::Task<> HopBack(engine::Completion<> fromWorker, std::thread::id* landedOn) {
+    co_await fromWorker;
+    co_await SwitchToMainThread();
+    *landedOn = std::this_thread::get_id();
+}
+
+TEST_F(TasksUtilsTest, TheHopToTheMainThreadLandsThereOrNowhereOnceItsTaskIsStopped) {
+    std::thread::id landed;
+    engine::Completion<> done;
+    scope->Start(HopBack(done, &landed));
+    std::thread([done]() mutable { done.TrySetResult(); }).join();
+    EXPECT_EQ(landed, std::thread::id()) << "it waits for the main thread's next frame";
+    Play(100ms);
+    EXPECT_EQ(landed, std::this_thread::get_id());
+
+    // The owner goes while the hop is on its way: the stopped task is never touched again.
+    landed = {};
+    engine::Completion<> again;
+    scope->Start(HopBack(again, &landed));
+    std::thread([again]() mutable { again.TrySetResult(); }).join();
+    scope.reset();
+    Play(100ms);
+    EXPECT_EQ(landed, std::thread::id());
+    scope = std::make_unique<engine::TaskScope>();
+}
+
 TEST_F(TasksUtilsTest, ForgetLogsAFailureOnceAndACancellationNotAtAll) {
     TasksUtils::Forget(FailAfter(0.5s));
     TasksUtils::Forget([]() -> engine::Task<> {

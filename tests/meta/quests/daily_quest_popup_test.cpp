@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/controls/scroll_rect.h"
+#include "look/kit.h"
 #include "meta/popup_fixture.h"
 #include "meta/quests/daily_quest_handler.h"
 
@@ -115,6 +116,39 @@ TEST_F(DailyQuestPopupTest, PlayTakesThePlayerWhereTheQuestIsDone) {
     EXPECT_EQ(*answer, DailyQuestPopupResult::DailyFlow);
     EXPECT_TRUE(Sent("daily_quests_play_daily"));
     EXPECT_TRUE(game->IsDailyQuestSaveProgressUsed());
+}
+
+TEST_F(DailyQuestPopupTest, TheQuestButtonBlinksOnlyWhileARewardWaits) {
+    DailyQuestButton* button = nullptr;
+    engine::Node* dot = nullptr;
+    {
+        engine::SceneManager::BuildBatch batch(app.App().Scenes());
+        engine::Node& screen = look::CanvasRoot(app.App().Scenes().PersistentScene(), "Lobby");
+        engine::Node& node = screen.AddChild("Quests");
+        button = &node.AddComponent<DailyQuestButton>();
+        dot = &node.AddChild("Blink");
+        button->blink = dot;
+    }
+    app.Frames(2);
+    button->UpdateState();
+    EXPECT_FALSE(dot->ActiveSelf()) << "nothing to claim";
+
+    quests->IncreaseQuestProgress("win_levels", 1);
+    button->UpdateState();
+    // Looked at between the beats: half a second on, half a second off.
+    std::vector<bool> seen;
+    app.Wait(0.25s);
+    for (int half = 0; half < 4; ++half) {
+        seen.push_back(dot->ActiveSelf());
+        app.Wait(0.5s);
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false}));
+
+    // Claimed: the next refresh hides the dot, and it stays hidden.
+    quests->SetQuestRewardReceiving("win_levels");
+    button->UpdateState();
+    app.Wait(1.5s);
+    EXPECT_FALSE(dot->ActiveSelf());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/audio/sound_manager.h"
+#include "look/art.h"
 #include "meta/popup_fixture.h"
 #include "meta/settings/cross_promo_popup.h"
 #include "meta/settings/old_settings_popup.h"
@@ -100,9 +101,16 @@ TEST_F(SettingsPopupTest, ContactMailSaveProgressAndMoreGames) {
 }
 
 TEST_F(SettingsPopupTest, OtherGamesOpenTheirStorePage) {
+    // The entry shows what the settings say at the opening, its icon too.
+    CrossPromoSettings::Instance().ItemsList.front().SpriteIcon = "icon_trophy";
     PopupManager::Open<CrossPromoPopup>();
     app.Wait(engine::TestApp::Seconds(0.6));
     EXPECT_EQ(TextOf("Name"), GetText("promo_lanterns_name"));
+    engine::Node* entry = Shown("Entry0");
+    ASSERT_NE(entry, nullptr);
+    auto* icon = entry->GetComponent<CrossPromoItemView>()->_spriteIcon.Get();
+    ASSERT_NE(dynamic_cast<look::ArtImage*>(icon), nullptr);
+    EXPECT_EQ(static_cast<look::ArtImage*>(icon)->Art(), "icon_trophy");
     Tap("Get");
     EXPECT_EQ(opener->links,
               std::vector<std::string>{CrossPromoSettings::Items().front().LinkAndroid});

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -117,6 +118,76 @@ TEST_F(NetworkReachabilityServiceTest, WithoutPingOnlyANetworklessDeviceIsNotPro
     EXPECT_TRUE(probed.empty());
     EXPECT_FALSE(service.IsInternetReachable());
     service.Dispose();
+}
+
+// An echo that answers as the test says, or never.
+class ScriptedPing : public IPing {
+public:
+    std::vector<std::string> asked;
+    std::vector<std::chrono::milliseconds> timeouts;
+    std::optional<PingReply> reply;  // none: no answer ever comes
+    bool refuse = false;
+
+    engine::Status Send(const std::string& address, std::chrono::milliseconds timeout,
+                        std::function<void(PingReply)> done) override {
+        asked.push_back(address);
+        timeouts.push_back(timeout);
+        if (refuse) return engine::Error{"no route"};
+        if (reply) done(*reply);
+        return engine::Success();
+    }
+};
+
+engine::Task<> Keep(engine::Task<bool> probe, std::optional<bool>* answer) {
+    *answer = co_await std::move(probe);
+}
+
+TEST_F(NetworkReachabilityServiceTest, PingProbesAnswerByTheReplyAndShortenThePause) {
+    auto ping = std::make_shared<ScriptedPing>();
+    NetworkReachabilityService::UsePing(ping);
+    NetworkReachabilityService service(true, 5);
+    auto run = [&](engine::Task<bool> probe) {
+        std::optional<bool> answer;
+        app.App().Tasks().Start(Keep(std::move(probe), &answer));
+        app.Frames(1);
+        return answer;
+    };
+
+    ping->reply = PingReply{.status = PingStatus::Replied, .roundTrip = 300ms};
+    EXPECT_EQ(run(service.CheckPingToHost("1.1.1.1")), true);
+    EXPECT_EQ(service.HostVariant(), "1.1.1.1");
+    EXPECT_EQ(service.DelayTime(), NetworkReachabilityService::WaitTime - 300);
+    EXPECT_EQ(ping->timeouts.back(), 5s);
+
+    ping->reply = PingReply{};  // timed out
+    EXPECT_EQ(run(service.CheckPingToHost("9.9.9.9")), false);
+    ping->refuse = true;
+    EXPECT_EQ(run(service.CheckPingToHost("not an address")), false);
+    EXPECT_EQ(service.HostVariant(), "not an address");
+
+    // The system's echo asks its own name server and counts a time-out as an answer.
+    ping->refuse = false;
+    EXPECT_EQ(run(service.PingHost("example.org")), true);
+    EXPECT_EQ(ping->asked.back(), NetworkReachabilityService::PingHostAddress);
+    EXPECT_EQ(ping->timeouts.back(), NetworkReachabilityService::PingHostTimeout);
+    EXPECT_EQ(service.HostVariant(), NetworkReachabilityService::PingHostAddress);
+    ping->refuse = true;
+    EXPECT_EQ(run(service.PingHost("example.org")), false);
+    NetworkReachabilityService::UsePing(nullptr);
+}
+
+TEST_F(NetworkReachabilityServiceTest, AHostThatNeverRepliesIsGivenUpAfterTheWaitLimit) {
+    auto ping = std::make_shared<ScriptedPing>();
+    NetworkReachabilityService::UsePing(ping);
+    NetworkReachabilityService service(true, 3);
+    std::optional<bool> answer;
+    app.App().Tasks().Start(Keep(service.CheckPingToHost("1.1.1.1"), &answer));
+    app.Wait(2.9s);
+    EXPECT_FALSE(answer.has_value());
+    app.Wait(0.2s);
+    EXPECT_EQ(answer, false);
+    EXPECT_EQ(service.DelayTime(), NetworkReachabilityService::WaitTime);
+    NetworkReachabilityService::UsePing(nullptr);
 }
 
 TEST(ProbeAddressTest, TheInterfaceLanguageChoosesTheSite) {

@@ -39,5 +39,16 @@ TEST(MailSenderTest, TheLinkGoesToTheSystemsOpener) {
               "mailto:help@example.org?subject=Hello%20there&body=Version%201.0");
 }
 
+TEST(MailSenderTest, TheOtherRouteSkipsABlankAddressAndLeavesBlankTextsEmpty) {
+    engine::HeadlessHost host;
+    engine::Runtime runtime(host, {});
+    platform::UrlOpener::Set(std::make_shared<desktop::DesktopUrlOpener>());
+    MailSender::OpenMailApp("  ", "Hello", "there");
+    EXPECT_TRUE(host.OpenedUrls().empty());
+    MailSender::OpenMailApp("help@example.org", " ", "a+b c");
+    ASSERT_EQ(host.OpenedUrls().size(), 1u);
+    EXPECT_EQ(host.OpenedUrls()[0], "mailto:help@example.org?subject=&body=a%2Bb%20c");
+}
+
 }  // namespace
 }  // namespace hm
