@@ -6,6 +6,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/net/http_fetch.h"
 #include "engine/runtime/runtime.h"
+#include "foundation/util/logger.h"
 #include "platform/platform_services.h"
 
 namespace hm {
@@ -80,6 +81,7 @@ engine::Task<> NetworkReachabilityService::Loop() {
         _delayTime = WaitTime;
         if (_isOnlyPing || DeviceReachability() != NetworkReachability::NotReachable) {
             bool reachable = co_await CheckForInternetConnection(10000, std::nullopt);
+            HM_VERBOSE(NetworkReachability, "probe", reachable ? "reachable" : "unreachable");
             OnNetworkChangeHost().Raise(_hostVariant);
             UpdateReachability(reachable);
         } else {
