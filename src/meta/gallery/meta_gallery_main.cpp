@@ -86,14 +86,15 @@ bool PlaceSampleEvent(bool atTheStart) {
     return placed;
 }
 
-engine::Task<> OpenEvent(std::string page) {
+// The event is the caller's, so that it ends before the running application does.
+engine::Task<> OpenEvent(std::string page, std::unique_ptr<EventController>* holder) {
     if (!PlaceSampleEvent(page == "event-started")) {
         std::fprintf(stderr,
                      "harrowmere-meta-gallery: the sample event is not beside the program\n");
         co_return;
     }
-    static std::unique_ptr<EventController> event;
-    event = std::make_unique<EventController>();
+    *holder = std::make_unique<EventController>();
+    EventController* event = holder->get();
     co_await event->StartEvent();
     co_await engine::Delay(engine::Seconds(0.5));
     if (page == "event-level-finished") {
@@ -109,10 +110,10 @@ engine::Task<> OpenEvent(std::string page) {
     }
 }
 
-engine::Task<> Open(std::string page) {
+engine::Task<> Open(std::string page, std::unique_ptr<EventController>* event) {
     co_await engine::WaitFrames(3);
     if (page.starts_with("event")) {
-        co_await OpenEvent(page);
+        co_await OpenEvent(page, event);
         co_return;
     }
     if (page == "consent-ads") {
@@ -235,7 +236,8 @@ int main(int argc, char** argv) {
         Pool::Init();
     });
     (void)runtime.Scenes().LoadScene("Gallery");
+    std::unique_ptr<EventController> event;
     engine::TaskScope tasks;
-    tasks.Start(Open(page));
+    tasks.Start(Open(page, &event));
     return runtime.Run();
 }
