@@ -14,6 +14,17 @@ foreach(name IN LISTS assets)
   harrowmere_stage(${PROJECT_SOURCE_DIR}/assets/${name} ${name})
 endforeach()
 
+# The sample step-ladder event's resources bundle: a plain ZIP of its folder, as an event ships,
+# made with the same zip command a level maker uses.
+find_program(ZIP_PROGRAM zip REQUIRED)
+file(GLOB event_resources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/event/Resources/*)
+add_custom_command(OUTPUT ${HARROWMERE_RESOURCES}/event/Resources.zip
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${HARROWMERE_RESOURCES}/event
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${HARROWMERE_RESOURCES}/event/Resources.zip
+  COMMAND ${ZIP_PROGRAM} -q -X -j ${HARROWMERE_RESOURCES}/event/Resources.zip ${event_resources}
+  DEPENDS ${event_resources} COMMENT "Packing the sample event's resources")
+list(APPEND staged ${HARROWMERE_RESOURCES}/event/Resources.zip)
+
 foreach(weight Medium Bold)
   find_file(QUICKSAND_${weight} Quicksand-${weight}.ttf REQUIRED
     PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/quicksand quicksand TTF)

@@ -27,6 +27,7 @@
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/records/device_preferences.h"
+#include "foundation/util/data_protection.h"
 #include "game/flow/game_progress.h"
 #include "game/flow/main_flow.h"
 #include "game/flow/main_flow_parts.h"
@@ -66,6 +67,22 @@ namespace {
 std::shared_ptr<engine::Preferences> BorrowedPreferences() {
     return std::shared_ptr<engine::Preferences>(&DevicePreferences::Store(),
                                                 [](engine::Preferences*) {});
+}
+
+// The ciphers' secrets come from the settings file alone; with none set the ciphers stay
+// unconfigured and refuse to work. The settings reader has checked their form.
+void ConfigureDataProtection(const platform::Settings& settings) {
+    if (settings.protectionSalt.empty() && settings.protectionPassPhrase.empty() &&
+        settings.protectionVector.empty()) {
+        return;
+    }
+    DataProtectionSettings secrets{.passPhrase = settings.protectionPassPhrase,
+                                   .initialisation = settings.protectionVector};
+    const std::string& hex = settings.protectionSalt;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        secrets.salt.push_back(static_cast<std::uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    }
+    DataProtectionSettings::Configure(std::move(secrets));
 }
 
 // The ad units of the desktop's test ads; a phone build names its own.
@@ -150,6 +167,7 @@ void Application::InstallServices() {
 void Application::InstallFacades() {
     const platform::Settings& settings = _options.settings;
     const StartupServices& startup = StartupServices::Current();
+    ConfigureDataProtection(settings);
 
     ConsentHandler::UsePlatform(std::make_shared<DesktopConsentService>(
         _options.dataFolder / "Consent.json", [] { return DrawnConsentForm::Present(); }));

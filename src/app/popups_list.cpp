@@ -6,6 +6,7 @@
 #include "game/level/level_popups.h"
 #include "game/results/win_popups.h"
 #include "meta/meta_popups.h"
+#include "services/consent/consent_popups.h"
 
 namespace hm {
 
@@ -14,7 +15,8 @@ std::vector<ViewSource> PopupsList() {
     std::vector<Builder> builders = {BuildPausePopup,         BuildTimeIsUpPopup,
                                      BuildLevelCompletePopup, BuildStageCompletePopup,
                                      BuildExitPopup,          BuildAllLevelsCompletePopup,
-                                     BuildWelcomePopup};
+                                     BuildWelcomePopup,       BuildAdvertisingPreferencesPopup,
+                                     BuildPersonalizePopup,   BuildWelcomeTermsPopup};
     for (Builder daily : daily::DailyPopupTemplates()) builders.push_back(daily);
 
     engine::SceneManager& scenes = engine::Runtime::Get().Scenes();

@@ -77,6 +77,8 @@ public:
     // Raises SdkInitialized once ready.
     virtual void Initialize() = 0;
     virtual void SetCreativeDebuggerEnabled(bool on) = 0;
+    // The service's own debugging screen, for development builds.
+    virtual void ShowMediationDebugger() = 0;
     virtual void SetVerboseLogging(bool on) = 0;
     virtual bool IsInitialized() const = 0;
     virtual std::string SdkVersion() const = 0;

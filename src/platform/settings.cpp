@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include <cctype>
+
 #include <fmt/format.h>
 
 #include "engine/io/file_system.h"
@@ -26,7 +28,17 @@ constexpr Key Keys[] = {
     {"site_url", &Settings::siteUrl, true},
     {"store_url", &Settings::storeUrl, true},
     {"cloud_folder", &Settings::cloudFolder, false},
+    {"protection_salt", &Settings::protectionSalt, false},
+    {"protection_pass_phrase", &Settings::protectionPassPhrase, false},
+    {"protection_vector", &Settings::protectionVector, false},
 };
+
+bool IsHexOfBytes(std::string_view text, std::size_t bytes) {
+    if (text.size() != bytes * 2) return false;
+    for (char c : text)
+        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -56,6 +68,18 @@ engine::Result<Settings> Settings::Parse(std::string_view json) {
     }
     if (!settings.contentHost.empty() && settings.contentHost.back() != '/') {
         settings.contentHost += '/';
+    }
+    // Checked here so that a wrong secret stops the start with one clear line, not a cipher
+    // failure later; the values themselves stay out of the message.
+    if (!settings.protectionSalt.empty() && !IsHexOfBytes(settings.protectionSalt, 13)) {
+        return engine::Error{"the setting \"protection_salt\" is not 26 hexadecimal digits"};
+    }
+    if (!settings.protectionPassPhrase.empty() && settings.protectionPassPhrase.size() < 16) {
+        return engine::Error{
+            "the setting \"protection_pass_phrase\" is shorter than 16 characters"};
+    }
+    if (!settings.protectionVector.empty() && settings.protectionVector.size() != 16) {
+        return engine::Error{"the setting \"protection_vector\" is not 16 characters"};
     }
     if (auto found = root->find("ca_file"); found != root->end() && !found->is_null()) {
         if (!found->is_string() || found->get<std::string>().empty()) {

@@ -28,6 +28,12 @@ struct Settings {
     // The store page of the game.
     std::string storeUrl;
     std::string cloudFolder;
+    // The secrets of the game's text ciphers, never logged or shown: the key-derivation salt
+    // (13 bytes, as 26 hexadecimal digits), the pass phrase (16 characters or more) and the
+    // vector (16 characters). None is built in; without them the ciphers refuse to work.
+    std::string protectionSalt;
+    std::string protectionPassPhrase;
+    std::string protectionVector;
     // Certificates to trust in place of the system's, for a test host with its own.
     std::optional<std::filesystem::path> caFile;
 

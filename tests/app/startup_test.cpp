@@ -13,8 +13,10 @@
 #include "foundation/records/player_global_settings.h"
 #include "look/strings.h"
 #include "platform/desktop/desktop_analytics.h"
+#include "services/consent/consent_popups.h"
 #include "services/reachability/network_reachability_service.h"
 #include "support/engine/net/test_server.h"
+#include "ui/views/popup_manager.h"
 
 namespace hm {
 namespace {
@@ -82,6 +84,45 @@ TEST_F(StartupTest, FirstStartWalksFromTheWelcomeThroughConsentIntoTheGame) {
         << "the remote configuration's parse reports the cohort";
     EXPECT_EQ(events.find("WelcomeScreenOpen"), std::string::npos)
         << "events before the analytics start reach no service";
+}
+
+// No flow opens the three consent popups, but the game's popup service holds them like any
+// other: each opens over the running game and answers through its own buttons.
+TEST_F(StartupTest, TheConsentPopupsNoFlowOpensOpenOverTheGame) {
+    AppDriver game(data.Path(), Online());
+    FirstStart(game, true);
+    ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Game"; }));
+    game.Frames(240);  // the level's own start is over
+    engine::TaskScope scope;
+    std::optional<bool> saved;
+    scope.Start([](std::optional<bool>& answer) -> engine::Task<> {
+        auto popup =
+            PopupManager::OpenWithResult<AdvertisingPreferencesPopup, AdvertisingPreferencesData,
+                                         bool>({.isAllow = true});
+        answer = popup ? co_await popup->WaitForResult() : false;
+    }(saved));
+    ASSERT_TRUE(game.Until([&] { return game.Shown("AdvertisingPreferencesPopup") != nullptr; }));
+    game.Tap("Save");
+    ASSERT_TRUE(game.Until([&] { return saved.has_value(); }));
+    EXPECT_TRUE(*saved);
+
+    std::optional<PersonalizeResult> personalised;
+    scope.Start([](std::optional<PersonalizeResult>& answer) -> engine::Task<> {
+        auto popup = PopupManager::OpenWithResult<PersonalizePopup, PersonalizeResult>();
+        answer = popup ? co_await popup->WaitForResult() : PersonalizeResult::Default;
+    }(personalised));
+    ASSERT_TRUE(game.Until([&] { return game.Shown("PersonalizePopup") != nullptr; }));
+    game.Tap("Accept");
+    ASSERT_TRUE(game.Until([&] { return personalised.has_value(); }));
+    EXPECT_EQ(*personalised, PersonalizeResult::Accept);
+
+    PopupManager::Open<WelcomeTermsPopup>();
+    ASSERT_TRUE(game.Until([&] { return game.Shown("WelcomeTermsPopup") != nullptr; }));
+    game.Tap("Accept");
+    EXPECT_TRUE(game.Until([&] { return game.Shown("WelcomeTermsPopup") == nullptr; }));
+    game.App().AnalyticsFile().Flush();
+    EXPECT_NE(ReadAll(data.Path() / "Analytics.jsonl").find("\"WelcomeScreenAccept\""),
+              std::string::npos);
 }
 
 TEST_F(StartupTest, WithoutTheInternetTheWindowHoldsThePlayerUntilTheBackendAnswers) {

@@ -17,13 +17,22 @@ TEST(SettingsFileTest, ReadsTheAddressesAndIgnoresUnknownKeys) {
     EXPECT_EQ(settings->analyticsToken, "t0ken");
     EXPECT_EQ(settings->caFile, std::filesystem::path("/etc/ca.pem"));
     EXPECT_TRUE(settings->probeUrl.empty());
+    EXPECT_TRUE(settings->protectionSalt.empty());
+
+    auto secrets = Settings::Parse(R"({"protection_salt": "07070707070707070707070707",
+        "protection_pass_phrase": "sixteen chars or more", "protection_vector": "0123456789abcdef"})");
+    ASSERT_TRUE(secrets) << secrets.ErrorText();
+    EXPECT_EQ(secrets->protectionSalt, "07070707070707070707070707");
+    EXPECT_EQ(secrets->protectionVector, "0123456789abcdef");
 }
 
 TEST(SettingsFileTest, RefusesWhatWouldSendTheGameElsewhereInTheClear) {
     for (const char* text :
          {R"({"content_host": "http://cdn.example.org/"})", R"({"probe_url": "ftp://x/"})",
           R"({"remote_config_url": "file:///etc/passwd"})", R"({"content_host": 5})",
-          R"({"ca_file": ""})", "[1]", "not json"}) {
+          R"({"ca_file": ""})", R"({"protection_salt": "0707passwd"})",
+          R"({"protection_pass_phrase": "passwd"})",
+          R"({"protection_vector": "passwd0123456789ab"})", "[1]", "not json"}) {
         SCOPED_TRACE(text);
         auto settings = Settings::Parse(text);
         ASSERT_FALSE(settings);

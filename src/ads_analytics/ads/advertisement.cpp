@@ -250,6 +250,10 @@ std::shared_ptr<IAdDispatcher> Advertisement::InterstitialDispatcher() {
 std::shared_ptr<IAdDispatcher> Advertisement::RewardedDispatcher() {
     return State().rewarded;
 }
+void Advertisement::ShowMediationDebugger() {
+    if (IAdMediation* mediation = Services().mediation) mediation->ShowMediationDebugger();
+}
+
 bool Advertisement::IsInited() {
     return State().isInited;
 }

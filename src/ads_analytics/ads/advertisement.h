@@ -35,6 +35,8 @@ public:
     static std::shared_ptr<IAdDispatcher> InterstitialDispatcher();
     static std::shared_ptr<IAdDispatcher> RewardedDispatcher();
     static bool IsInited();
+    // The mediation service's own debugging screen (the development console's cheat).
+    static void ShowMediationDebugger();
 
     static bool IsBannerEnabled();
     static bool IsInterEnabled();

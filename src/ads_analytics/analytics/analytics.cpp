@@ -8,6 +8,7 @@
 #include "ads_analytics/analytics/analytics_debug.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "foundation/util/logger.h"
 
 namespace hm {
 namespace {
@@ -63,6 +64,7 @@ void Analytics::SendCustomEvent(const std::string& eventName, EventParams* param
     if (!state) return;
     AnalyticsDebug& overlay = AnalyticsDebug::GameHub();
     if (!state->enabled && !overlay.Enabled()) return;
+    HM_VERBOSE(Analytics, "event", eventName);
 
     EventParams* map = param;
     if (!map) {

@@ -1,5 +1,8 @@
 #include "app/installers/scene_installers.h"
 
+#include "ads_analytics/ads/advertisement.h"
+#include "foundation/util/cheat_console.h"
+#include "foundation/util/logger.h"
 #include "foundation/util/tasks_utils.h"
 
 namespace hm::installers {
@@ -22,6 +25,15 @@ private:
 };
 
 }  // namespace
+
+void CheatConsoleInstaller::InstallBindings([[maybe_unused]] IContainer& container) {
+#ifdef HARROWMERE_DEVELOPMENT
+    Verbose::Init();
+    hm::CheatConsoleInstaller([] {
+        Advertisement::ShowMediationDebugger();
+    }).InstallBindings(container);
+#endif
+}
 
 void GDPR_Installer::InstallBindings(IContainer& container) {
     hm::GDPR_Installer installer;

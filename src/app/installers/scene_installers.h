@@ -83,11 +83,12 @@ public:
     void InstallBindings(IContainer& container) override;
 };
 
-// The development console's installer; this build installs nothing.
+// The development console's installer: in a development build it starts the console with the
+// area switches and the cheats; a release build installs nothing.
 class CheatConsoleInstaller
     : public engine::ComponentBase<CheatConsoleInstaller, ComponentInstaller> {
 public:
-    void InstallBindings(IContainer& /*container*/) override {}
+    void InstallBindings(IContainer& container) override;
 };
 
 }  // namespace hm::installers

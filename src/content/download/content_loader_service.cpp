@@ -4,7 +4,7 @@
 #include "engine/async/scheduler.h"
 #include "engine/io/file_system.h"
 #include "engine/log/log.h"
-#include "engine/ui/sprite_loader.h"
+#include "foundation/util/file_manager.h"
 
 namespace hm {
 
@@ -57,19 +57,7 @@ engine::Task<std::shared_ptr<engine::Sprite>> ContentLoaderService::LoadSprite(
         if (result == LoadResult::NoFreeSpace) Analytics::SendCustomEvent("NoFreeSpace");
         if (result != LoadResult::Success) co_return nullptr;
     }
-    auto bytes = co_await engine::RunOnWorker([localPath] { return engine::ReadFile(localPath); });
-    if (!bytes) {
-        engine::Log::Warning("[ContentLoader] Cannot read {}: {}", localPath.string(),
-                             bytes.ErrorText());
-        co_return nullptr;
-    }
-    auto sprite = co_await engine::LoadSprite(std::move(*bytes), {.pixelsPerUnit = PixelsPerUnit});
-    if (!sprite) {
-        engine::Log::Warning("[ContentLoader] {} is no picture: {}", localPath.string(),
-                             sprite.ErrorText());
-        co_return nullptr;
-    }
-    co_return std::move(*sprite);
+    co_return co_await FileManager::LoadTexture(localPath, PixelsPerUnit);
 }
 
 }  // namespace hm

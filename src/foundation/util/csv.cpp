@@ -126,9 +126,20 @@ void Row::Init(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) _cells.emplace_back().Init(text);
 }
 
-CsvDocument::CsvDocument(const std::filesystem::path& filePath) {
-    CsvReader reader(filePath);
-    ReadAll(reader);
+engine::Result<platform::Language> Cell::GetData() const {
+    if (auto language = platform::LanguageNamed(Data)) return *language;
+    return engine::Error{"\"" + Data + "\" names no language"};
+}
+
+engine::Result<CsvDocument> CsvDocument::FromFile(const std::filesystem::path& filePath) {
+    CsvDocument document;
+    {
+        CsvReader reader(filePath);
+        if (!reader.IsOpen()) return engine::Error{"cannot open " + filePath.string()};
+        document.ReadAll(reader);
+        if (reader.Failed()) return engine::Error{"cannot read " + filePath.string()};
+    }
+    return document;
 }
 
 CsvDocument::CsvDocument(engine::ByteView bytes) {

@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/result.h"
 #include "engine/io/bytes.h"
+#include "platform/languages.h"
 
 namespace hm::Quenmar::Csv {
 
@@ -40,6 +42,8 @@ public:
                        EmptyLineBehavior emptyLineBehavior = EmptyLineBehavior::NoColumns);
 
     bool IsOpen() const { return _reader && !_reader->bad(); }
+    // The input broke off (as opposed to ending).
+    bool Failed() const { return !_reader || _reader->bad(); }
 
     // Fills `columns` in place, cut to the columns of the row; false at the end of the input.
     bool ReadRow(std::vector<std::string>& columns);
@@ -72,10 +76,14 @@ private:
     std::string _oneQuote, _twoQuotes;
 };
 
+// One value of a row. A translation table names a language in each column's head, so a cell
+// can be read as the language of exactly its text.
 class Cell {
 public:
     void Init(std::string data) { Data = std::move(data); }
     const std::string& ToString() const { return Data; }
+    // The device language named exactly (case counts) by the text; any other text is an error.
+    engine::Result<platform::Language> GetData() const;
 
     std::string Data;
 };
@@ -96,8 +104,9 @@ private:
 class CsvDocument {
 public:
     CsvDocument() = default;
-    explicit CsvDocument(const std::filesystem::path& filePath);
     explicit CsvDocument(engine::ByteView bytes);
+    // The file's rows; a file that cannot be opened or read is an error for the caller.
+    static engine::Result<CsvDocument> FromFile(const std::filesystem::path& filePath);
 
     int RowsCount() const { return static_cast<int>(Rows.size()); }
     const Row& operator()(int row) const { return Rows.at(static_cast<std::size_t>(row)); }

@@ -2,6 +2,7 @@
 
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/sprite_loader.h"
 
 namespace hm {
 namespace {
@@ -27,6 +28,22 @@ engine::Task<> FileManager::WriteAsync(std::filesystem::path path, engine::Bytes
 engine::Task<> FileManager::Fail(std::string error) {
     throw std::runtime_error(error);
     co_return;
+}
+
+engine::Task<std::shared_ptr<engine::Sprite>> FileManager::LoadTexture(std::filesystem::path path,
+                                                                       float pixelsPerUnit) {
+    if (!engine::Exists(path)) co_return nullptr;
+    auto bytes = co_await engine::RunOnWorker([path] { return engine::ReadFile(path); });
+    if (!bytes) {
+        engine::Log::Warning("Cannot read {}: {}", path.string(), bytes.ErrorText());
+        co_return nullptr;
+    }
+    auto sprite = co_await engine::LoadSprite(std::move(*bytes), {.pixelsPerUnit = pixelsPerUnit});
+    if (!sprite) {
+        engine::Log::Warning("{} is no picture: {}", path.string(), sprite.ErrorText());
+        co_return nullptr;
+    }
+    co_return std::move(*sprite);
 }
 
 std::filesystem::path PersistentPathCombiner::Combine(

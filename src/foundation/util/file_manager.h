@@ -13,6 +13,7 @@
 #include "engine/async/task.h"
 #include "engine/io/file_system.h"
 #include "engine/io/record.h"
+#include "engine/ui/sprite.h"
 
 namespace hm {
 
@@ -84,6 +85,11 @@ public:
     static engine::Task<> SaveTextAsync(std::filesystem::path path, std::string text) {
         return WriteAsync(std::move(path), engine::Bytes(text.begin(), text.end()));
     }
+
+    // The picture file as a sprite over its whole texture, decoded off the main thread; none
+    // for a missing file or one that is no picture.
+    static engine::Task<std::shared_ptr<engine::Sprite>> LoadTexture(std::filesystem::path path,
+                                                                     float pixelsPerUnit = 1);
 
 private:
     static std::shared_ptr<std::mutex> Lock();

@@ -97,3 +97,11 @@ private:
 }  // namespace hm
 
 #endif  // HARROWMERE_DEVELOPMENT
+
+// One entry of an area's log, in a development build while its switch is on; nothing at all in
+// a release build, where the arguments are not even evaluated.
+#ifdef HARROWMERE_DEVELOPMENT
+#define HM_VERBOSE(area, ...) ::hm::Verbose::area().Log({__VA_ARGS__})
+#else
+#define HM_VERBOSE(area, ...) ((void)0)
+#endif

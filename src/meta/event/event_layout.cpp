@@ -63,11 +63,11 @@ void BuildEventScene(engine::Scene& scene) {
 
     engine::Node& header = safe.AddChild("Header");
     header.Transform().Place({0.5f, 1.f}, {1080, 200}, {0, -130});
-    look::Title(header, "event_title", 760);
+    // Narrow enough that the home button beside it keeps clear of the ribbon's tails.
+    look::Title(header, "event_title", 600);
     auto& home = look::IconButton(safe, "Home", "icon_home");
     home.Transform().Place({0.f, 1.f}, {theme.touch.minimum, theme.touch.minimum},
-                           {theme.spacing.screenMargin + theme.touch.minimum / 2,
-                            -theme.spacing.screenMargin - theme.touch.minimum / 2});
+                           {theme.spacing.screenMargin + theme.touch.minimum / 2, -130});
 
     engine::Node& panel = look::Panel(safe, "LadderPanel", {860, 1240});
     panel.Transform().Place({0.5f, 0.5f}, {860, 1240}, {0, 20});

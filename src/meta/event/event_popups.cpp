@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include <fmt/format.h>
+
 #include "look/strings.h"
 
 namespace hm {
@@ -58,7 +60,7 @@ void EventLevelFinishedPopup::OnDataSetted(LevelFinishedData data) {
 
 // ---- reward ----
 
-std::string EventRewardPopup::RewardText(const EventRewardData& data) {
+std::string EventRewardPopup::RewardText(const EventRewardData& data, std::string_view format) {
     if (data.RewardReceived) return {};
     std::string type;
     switch (data.RewardType) {
@@ -71,7 +73,11 @@ std::string EventRewardPopup::RewardText(const EventRewardData& data) {
         case EventRewardType::None:
             break;
     }
-    return fmt::format("+ {} {}S", data.RewardCount, type);
+    try {
+        return fmt::format(fmt::runtime(format), data.RewardCount, type);
+    } catch (const fmt::format_error&) {
+        return std::string(format);  // a text that is no format shows as it stands
+    }
 }
 
 void EventRewardPopup::OnCreate() {
@@ -90,7 +96,9 @@ void EventRewardPopup::OnCreate() {
 }
 
 void EventRewardPopup::OnDataSetted(EventRewardData data) {
-    if (rewardLabel) rewardLabel->SetText(RewardText(data));
+    if (rewardLabel) {
+        rewardLabel->SetText(RewardText(data, look::Strings::Get("event_reward_amount")));
+    }
 }
 
 }  // namespace hm

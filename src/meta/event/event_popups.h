@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "engine/ui/text.h"
 #include "look/art.h"
@@ -68,8 +69,9 @@ public:
     engine::Ref<UIButton> get;
 
     void OnCreate() override;
-    // "+ 3 FREEZES" for a reward not yet received; empty once it has been.
-    static std::string RewardText(const EventRewardData& data);
+    // "+ 3 FREEZES" for a reward not yet received, empty once it has been. `format` is the
+    // string table's "+ {0} {1}S": the count, then the reward's name in capitals.
+    static std::string RewardText(const EventRewardData& data, std::string_view format);
 
 protected:
     void OnDataSetted(EventRewardData data) override;

@@ -10,9 +10,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/assets/resources.h"
 #include "engine/async/task_utils.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/host/sdl/sdl_host.h"
+#include "engine/io/file_system.h"
 #include "engine/physics/camera.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tween_system.h"
@@ -23,6 +25,8 @@
 #include "look/kit.h"
 #include "look/popup_layer.h"
 #include "meta/chest/chest_popup.h"
+#include "meta/event/event_controller.h"
+#include "meta/event/event_layout.h"
 #include "meta/meta_popups.h"
 #include "meta/quests/daily_quest_handler.h"
 #include "meta/quests/daily_quest_notification_popup.h"
@@ -32,6 +36,7 @@
 #include "meta/shop/free_booster_popup.h"
 #include "meta/shop/shop_popup.h"
 #include "platform/desktop/desktop_platform.h"
+#include "services/consent/consent_popups.h"
 #include "ui/native/native_ui_manager.h"
 #include "ui/views/back_key.h"
 #include "ui/views/popup_manager.h"
@@ -58,8 +63,72 @@ void BuildScreen(engine::Scene& scene) {
     Button(bottom, "Play", {.label = "button_continue", .icon = "icon_play"});
 }
 
-engine::Task<> Open(std::string page) {
+// The sample event, as it would lie in a player's data folder, with the player on its second
+// step (or at the very start, where the event announces itself).
+bool PlaceSampleEvent(bool atTheStart) {
+    auto resources = engine::Resources::BesideProgram();
+    if (!resources) return false;
+    auto config = resources->Read("event/Config.json");
+    auto bundle = resources->Read("event/Resources.zip");
+    if (!config || !bundle) return false;
+    std::filesystem::path folder = engine::Runtime::Get().DataFolder() / "Event";
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    bool placed = engine::WriteFileAtomically(folder / "Config.json", *config).Ok() &&
+                  engine::WriteFileAtomically(folder / "Resources", *bundle).Ok();
+    if (!atTheStart) {
+        placed = placed && engine::WriteFileAtomically(
+                               folder / "Save.json",
+                               std::string_view(R"({"Id": "spring_ladder", "Step": 1, "Level": 2,
+                                   "RewardReceived": false, "Notified": true})"))
+                               .Ok();
+    }
+    return placed;
+}
+
+// The event is the caller's, so that it ends before the running application does.
+engine::Task<> OpenEvent(std::string page, std::unique_ptr<EventController>* holder) {
+    if (!PlaceSampleEvent(page == "event-started")) {
+        std::fprintf(stderr,
+                     "harrowmere-meta-gallery: the sample event is not beside the program\n");
+        co_return;
+    }
+    *holder = std::make_unique<EventController>();
+    EventController* event = holder->get();
+    co_await event->StartEvent();
+    co_await engine::Delay(engine::Seconds(0.5));
+    if (page == "event-level-finished") {
+        PopupManager::OpenWithResult<EventLevelFinishedPopup, LevelFinishedData,
+                                     EventLevelFinishedResult>(
+            LevelFinishedData(event->SaveData()));
+    } else if (page == "event-reward") {
+        EventRewardData reward;
+        reward.RewardType = event->Config() ? event->Config()->RewardType : EventRewardType::None;
+        reward.RewardCount = event->Config() ? event->Config()->RewardCount : 0;
+        PopupManager::OpenWithResult<EventRewardPopup, EventRewardData, EventRewardPopupResult>(
+            reward);
+    }
+}
+
+engine::Task<> Open(std::string page, std::unique_ptr<EventController>* event) {
     co_await engine::WaitFrames(3);
+    if (page.starts_with("event")) {
+        co_await OpenEvent(page, event);
+        co_return;
+    }
+    if (page == "consent-ads") {
+        PopupManager::OpenWithResult<AdvertisingPreferencesPopup, AdvertisingPreferencesData, bool>(
+            {.isAllow = true});
+        co_return;
+    }
+    if (page == "consent-personalize") {
+        PopupManager::OpenWithResult<PersonalizePopup, PersonalizeResult>();
+        co_return;
+    }
+    if (page == "consent-welcome") {
+        PopupManager::Open<WelcomeTermsPopup>();
+        co_return;
+    }
     GameDataRepository* game = co_await Storage::GetRepository<GameDataRepository>();
     AppDataRepository* device = co_await Storage::GetRepository<AppDataRepository>();
     DailyQuestDataRepository* quests = co_await Storage::GetRepository<DailyQuestDataRepository>();
@@ -124,7 +193,9 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Window size, as WIDTHxHEIGHT");
     cli.add_option("--page", page,
                    "chest, chest-open, shop, free-booster, quests, quest-notification, settings, "
-                   "settings-unused, promo or connection");
+                   "settings-unused, promo, connection, event, event-started, "
+                   "event-level-finished, event-reward, consent-ads, consent-personalize or "
+                   "consent-welcome");
     CLI11_PARSE(cli, argc, argv);
     std::optional<engine::WindowSize> window;
     if (!size.empty()) {
@@ -150,14 +221,23 @@ int main(int argc, char** argv) {
     BackManager::Init();
     NativeUIManager::Init();
 
+    RegisterEventScreen(runtime.Scenes());
     runtime.Scenes().Register("Gallery", [](engine::Scene& scene) {
         AppRoot::Init();
         BuildScreen(scene);
-        InstallPopupLayer(scene.Manager().PersistentScene(), MetaPopups());
+        std::vector<ViewSource> popups = MetaPopups();
+        engine::Node& consent = scene.Manager().PersistentScene().CreateRoot("ConsentTemplates");
+        consent.SetActive(false);
+        for (auto build :
+             {BuildAdvertisingPreferencesPopup, BuildPersonalizePopup, BuildWelcomeTermsPopup}) {
+            popups.push_back({&build(consent), {}, {}});
+        }
+        InstallPopupLayer(scene.Manager().PersistentScene(), popups);
         Pool::Init();
     });
     (void)runtime.Scenes().LoadScene("Gallery");
+    std::unique_ptr<EventController> event;
     engine::TaskScope tasks;
-    tasks.Start(Open(page));
+    tasks.Start(Open(page, &event));
     return runtime.Run();
 }

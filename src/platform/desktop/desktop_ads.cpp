@@ -3,6 +3,7 @@
 #include "engine/async/completion.h"
 #include "engine/async/task_utils.h"
 #include "engine/async/when.h"
+#include "engine/log/log.h"
 
 namespace hm {
 namespace {
@@ -72,6 +73,15 @@ engine::Task<> DesktopAdService::AnswerLater(MediationEvent event, bool markLoad
     if (event.type == MediationEventType::SdkInitialized) _initialized = true;
     if (markLoaded) _loaded.insert({event.kind, event.adUnitId});
     Raise(event.type, event.kind, event.adUnitId);
+}
+
+void DesktopAdService::ShowMediationDebugger() {
+    std::string loaded;
+    for (const auto& [kind, unit] : _loaded) loaded += (loaded.empty() ? "" : ", ") + unit;
+    engine::Log::Info(
+        "[Test ads] The stand-in for the mediation debugger: initialised {}, consent {}, "
+        "loaded: {}, banners: {}",
+        _initialized, _consent, loaded.empty() ? "none" : loaded, _banners.size());
 }
 
 void DesktopAdService::Initialize() {

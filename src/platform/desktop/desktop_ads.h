@@ -53,6 +53,8 @@ public:
     void SetIsAgeRestrictedUser(bool) override {}
     void Initialize() override;
     void SetCreativeDebuggerEnabled(bool) override {}
+    // The test ads have no screen of their own: their state goes to the log.
+    void ShowMediationDebugger() override;
     void SetVerboseLogging(bool) override {}
     bool IsInitialized() const override { return _initialized; }
     std::string SdkVersion() const override { return "1.0"; }

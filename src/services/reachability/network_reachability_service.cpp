@@ -9,6 +9,7 @@
 #include "engine/async/when.h"
 #include "engine/net/http_fetch.h"
 #include "engine/runtime/runtime.h"
+#include "foundation/util/logger.h"
 #include "platform/platform_services.h"
 
 namespace hm {
@@ -92,6 +93,7 @@ engine::Task<> NetworkReachabilityService::Loop() {
         _delayTime = WaitTime;
         if (_isOnlyPing || DeviceReachability() != NetworkReachability::NotReachable) {
             bool reachable = co_await CheckForInternetConnection(10000, std::nullopt);
+            HM_VERBOSE(NetworkReachability, "probe", reachable ? "reachable" : "unreachable");
             OnNetworkChangeHost().Raise(_hostVariant);
             UpdateReachability(reachable);
         } else {

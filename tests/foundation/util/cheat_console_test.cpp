@@ -61,7 +61,10 @@ TEST_F(CheatConsoleTest, AnAreaLogsOnlyWhileItsSwitchIsOn) {
 }
 
 TEST_F(CheatConsoleTest, TheLevelCheatStoresTheNumberAsThePlayersLevel) {
-    CheatConsoleInstaller([] {}).InstallBindings(*std::make_unique<BaseContainer>());
+    int debuggerShown = 0;
+    CheatConsoleInstaller([&debuggerShown] {
+        ++debuggerShown;
+    }).InstallBindings(*std::make_unique<BaseContainer>());
     Frames(20);
     EXPECT_EQ(DebugConsole::Execute("Level Number = 57"), "Level Number = 57");
     EXPECT_EQ(DebugConsole::Execute("SetLevelNumber"), "ran SetLevelNumber");
@@ -69,6 +72,8 @@ TEST_F(CheatConsoleTest, TheLevelCheatStoresTheNumberAsThePlayersLevel) {
     EXPECT_EQ(DebugConsole::Execute("Level Number = lots"), "not a number: lots");
     EXPECT_EQ(DebugConsole::Execute("Nothing"), "no such action: Nothing");
     EXPECT_NE(DebugConsole::Execute("list").find("ShowAdDebugger"), std::string::npos);
+    DebugConsole::Execute("ShowAdDebugger");
+    EXPECT_EQ(debuggerShown, 1);
 }
 
 }  // namespace

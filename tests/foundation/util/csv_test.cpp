@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/temporary_folder.h"
+
 namespace hm::Quenmar::Csv {
 namespace {
 
@@ -21,23 +23,42 @@ std::vector<Columns> ReadAll(const std::string& text,
     return rows;
 }
 
-TEST(CsvTest, ColumnsQuotesAndLineBreaks) {
-    EXPECT_EQ(ReadAll("a,b,\n"), (std::vector<Columns>{{"a", "b", ""}}));
-    EXPECT_EQ(ReadAll("\"say \"\"hi\"\", then,\",x\r\n"),
-              (std::vector<Columns>{{"say \"hi\", then,", "x"}}));
-    EXPECT_EQ(ReadAll("\"two\nlines\",end\n"), (std::vector<Columns>{{"two\nlines", "end"}}));
-    EXPECT_EQ(ReadAll("\"quoted\"tail,next\n"), (std::vector<Columns>{{"quotedtail", "next"}}));
-    EXPECT_EQ(ReadAll("\"never closed\n"), (std::vector<Columns>{{"never closed"}}));
-}
+struct ReadCase {
+    const char* name;
+    std::string text;
+    EmptyLineBehavior behavior;
+    std::vector<Columns> rows;
+};
 
-TEST(CsvTest, EmptyLinesFollowTheBehaviour) {
-    const std::string text = "a\n\nb\n";
-    EXPECT_EQ(ReadAll(text, EmptyLineBehavior::NoColumns),
-              (std::vector<Columns>{{"a"}, {}, {"b"}}));
-    EXPECT_EQ(ReadAll(text, EmptyLineBehavior::EmptyColumn),
-              (std::vector<Columns>{{"a"}, {""}, {"b"}}));
-    EXPECT_EQ(ReadAll(text, EmptyLineBehavior::Ignore), (std::vector<Columns>{{"a"}, {"b"}}));
-    EXPECT_EQ(ReadAll(text, EmptyLineBehavior::EndOfFile), (std::vector<Columns>{{"a"}}));
+TEST(CsvTest, RowsReadAsTheTableSays) {
+    using enum EmptyLineBehavior;
+    const ReadCase cases[] = {
+        {"a trailing delimiter is an empty column", "a,b,\n", NoColumns, {{"a", "b", ""}}},
+        {"a doubled quote and a delimiter inside quotes",
+         "\"say \"\"hi\"\", then,\",x\r\n",
+         NoColumns,
+         {{"say \"hi\", then,", "x"}}},
+        {"a quoted value over two lines",
+         "\"two\nlines\",end\n",
+         NoColumns,
+         {{"two\nlines", "end"}}},
+        {"text after the closing quote stays",
+         "\"quoted\"tail,next\n",
+         NoColumns,
+         {{"quotedtail", "next"}}},
+        {"a quote never closed ends with the input",
+         "\"never closed\n",
+         NoColumns,
+         {{"never closed"}}},
+        {"a quote inside an unquoted value is kept", "it\"s,ok\n", NoColumns, {{"it\"s", "ok"}}},
+        {"the last line needs no line end", "a,b\nc", NoColumns, {{"a", "b"}, {"c"}}},
+        {"no input, no rows", "", NoColumns, {}},
+        {"an empty line is a row without columns", "a\n\nb\n", NoColumns, {{"a"}, {}, {"b"}}},
+        {"or one empty column", "a\n\nb\n", EmptyColumn, {{"a"}, {""}, {"b"}}},
+        {"or nothing", "a\n\nb\n", Ignore, {{"a"}, {"b"}}},
+        {"or the end of the input", "a\n\nb\n", EndOfFile, {{"a"}}},
+    };
+    for (const ReadCase& c : cases) EXPECT_EQ(ReadAll(c.text, c.behavior), c.rows) << c.name;
 }
 
 TEST(CsvTest, AReusedListIsCutToTheRow) {
@@ -67,6 +88,31 @@ TEST(CsvTest, WrittenRowsReadBackTheSame) {
     EXPECT_EQ(document(1, 1).ToString(), "a \"quote\"");
     EXPECT_EQ(document(2).CellCount(), 3);
     EXPECT_EQ(document(0).Cells, rows[0]);
+}
+
+TEST(CsvTest, CellsNameLanguagesExactly) {
+    std::string text = "key,English,German\nhello,Hello,Hallo\n";
+    CsvDocument document(engine::AsBytes(text));
+    EXPECT_EQ(*document(0, 1).GetData(), platform::Language::English);
+    EXPECT_EQ(*document(0, 2).GetData(), platform::Language::German);
+    EXPECT_FALSE(document(0, 0).GetData());
+    Cell lower;
+    lower.Init("english");
+    EXPECT_FALSE(lower.GetData());
+}
+
+TEST(CsvTest, AFileReadsWholeAndAMissingOneIsAnError) {
+    engine::TemporaryFolder folder;
+    {
+        CsvWriter writer(folder.Path() / "table.csv");
+        writer.WriteRow({"key", "English"});
+        writer.WriteRow({"bye", "Good\nbye"});
+    }
+    auto document = CsvDocument::FromFile(folder.Path() / "table.csv");
+    ASSERT_TRUE(document) << document.ErrorText();
+    ASSERT_EQ(document->RowsCount(), 2);
+    EXPECT_EQ(document->operator()(1, 1).ToString(), "Good\nbye");
+    EXPECT_FALSE(CsvDocument::FromFile(folder.Path() / "missing.csv"));
 }
 
 TEST(CsvTest, AnotherDelimiterAndQuote) {

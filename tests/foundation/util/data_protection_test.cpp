@@ -39,6 +39,36 @@ TEST(ExtensionTest, TextRoundTripsAndForeignTextDecryptsToNothing) {
     EXPECT_EQ(first, "66e94bd4ef8a2c3b884cfa59ca342b2e");
 }
 
+std::string Hex(const engine::Bytes& bytes) {
+    std::string text;
+    for (std::uint8_t byte : bytes) text += fmt::format("{:02x}", byte);
+    return text;
+}
+
+// Each expected text was made with the openssl command line from the same key, vector and
+// salt, so what these ciphers write any other AES-CBC reader can read, and the other way round:
+//   Extension:         openssl enc -aes-256-cbc -K <GetKey as hex> -iv <GetIv as hex> -base64
+//   EncryptionUtility: openssl enc -aes-128-cbc -K <first 16 of the phrase> -iv <vector> -base64
+//   ProtectionService: openssl kdf -keylen 48 -kdfopt digest:SHA1 -kdfopt pass:password
+//                        -kdfopt hexsalt:07070707070707070707070707 -kdfopt iter:1000 PBKDF2,
+//                      then openssl enc -aes-256-cbc with its first 32 bytes and next 16
+TEST_F(DataProtectionTest, CipherTextsMatchTheOpensslCommand) {
+    const std::string key = "a key of thirty-two characters!!";
+    EXPECT_EQ(*Extension::EncryptAES256CBC("level 12, 250 coins", key),
+              "GFG7Bxvu5lFbZzynnOrc+V9LMeJN27ABPsp7i3DC1vc=");
+    EXPECT_EQ(Extension::DecryptionAES256CBC("GFG7Bxvu5lFbZzynnOrc+V9LMeJN27ABPsp7i3DC1vc=", key),
+              "level 12, 250 coins");
+
+    DataProtectionSettings::Configure({.salt = engine::Bytes(13, 7),
+                                       .passPhrase = "sixteen chars or more",
+                                       .initialisation = "0123456789abcdef"});
+    EXPECT_EQ(*Encryptor::Encrypt("progress"), "4tlUBG6t3mAWPCjS3tk8fg==");
+    EXPECT_EQ(*Encryptor::Decrypt("4tlUBG6t3mAWPCjS3tk8fg=="), "progress");
+    auto sealed = ProtectionService::EncryptString("größe", "password");
+    ASSERT_TRUE(sealed) << sealed.ErrorText();
+    EXPECT_EQ(Hex(*sealed), "46868f8259bfa7b1772f576d41848888");
+}
+
 TEST_F(DataProtectionTest, CiphersUnderConfiguredSecretsOnly) {
     EXPECT_FALSE(Encryptor::Encrypt("progress"));
     EXPECT_FALSE(ProtectionService::EncryptString("progress", "password"));

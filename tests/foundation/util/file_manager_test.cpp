@@ -38,6 +38,9 @@ TEST_F(FileManagerTest, RecordsJsonAndTextRoundTrip) {
 
     Await(FileManager::SaveJson(folder / "quest.json", Quest{.reward = 25}));
     EXPECT_EQ(Await(FileManager::ReadJson<Quest>(folder / "quest.json")).reward, 25);
+
+    EXPECT_EQ(Await(FileManager::LoadTexture(folder / "missing.png")), nullptr);
+    EXPECT_EQ(Await(FileManager::LoadTexture(folder / "note.dat")), nullptr) << "no picture";
 }
 
 TEST_F(FileManagerTest, AFailedJsonReadReachesTheCaller) {

@@ -48,9 +48,12 @@ TEST(EventPopupTextTest, RewardAndLevelTexts) {
     EventRewardData reward;
     reward.RewardType = EventRewardType::Freeze;
     reward.RewardCount = 3;
-    EXPECT_EQ(EventRewardPopup::RewardText(reward), "+ 3 FREEZES");
+    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+ {0} {1}S"), "+ 3 FREEZES");
+    reward.RewardType = EventRewardType::None;
+    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+ {0} {1}S"), "+ 3 S");
+    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+ {2}"), "+ {2}") << "no format of two";
     reward.RewardReceived = true;
-    EXPECT_EQ(EventRewardPopup::RewardText(reward), "");
+    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+ {0} {1}S"), "");
     EventSaveData second("e", 0, 1, false, false);
     LevelFinishedData data(second);
     EXPECT_EQ(data.Step, 0);

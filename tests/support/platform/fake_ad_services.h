@@ -26,6 +26,7 @@ public:
     void SetIsAgeRestrictedUser(bool) override {}
     void Initialize() override { ++initializeCalls; }
     void SetCreativeDebuggerEnabled(bool) override {}
+    void ShowMediationDebugger() override { ++debuggerShown; }
     void SetVerboseLogging(bool) override {}
     bool IsInitialized() const override { return initializeCalls > 0; }
     std::string SdkVersion() const override { return "1.0"; }
@@ -94,6 +95,7 @@ public:
     CallbackList<MediationEvent> events;
     std::string sdkKey, userId;
     bool hasConsent = false;
+    int debuggerShown = 0;
     int initializeCalls = 0;
     std::set<std::string> ready;
     std::vector<Call> loads;
