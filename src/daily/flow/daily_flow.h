@@ -15,6 +15,7 @@
 #include "content/levels/bundle_loader.h"
 #include "content/levels/json_loader.h"
 #include "daily/bonus/bonus_storage.h"
+#include "daily/bonus_game/bonus_game.h"
 #include "daily/calendar/daily_bonus_promo_popup.h"
 #include "daily/calendar/daily_controller.h"
 #include "daily/data/daily_repositories.h"
@@ -77,6 +78,10 @@ public:
     engine::Task<> OpenConnectionProblemPopupOnDaily();
     // The bonus storage screen; its Home leads to the main flow, not back to the calendar.
     engine::Task<> OpenBonusStorage();
+    // Plays the bonus level of the month in `bonusLevelData`, after a rewarded ad that must
+    // succeed when `isAfterReward`.
+    engine::Task<> OnBonusLevelChoosed(BonusGameLevelData bonusLevelData, bool isAfterReward);
+    engine::Task<> OpenConnectionProblemPopupOnBonus(BonusGameLevelData bonusLevelData);
     void AppRootOnBackPressed();
     void DisposeSoundManager();
     void SetMonthSelectedCurrentArgs(MonthSelectedEventArgs args) {
@@ -109,6 +114,12 @@ public:
 
 private:
     engine::Task<> StageRequest();
+    engine::Task<> BonusRequest(BonusGameLevelData bonusLevelData, bool isAfterReward);
+    engine::Task<> BonusLevelFinished(int score, BonusGameLevelData bonusLevelData,
+                                      std::string bonusLevelId);
+    void SubscribeBonusGame(BonusGameModuleController& controller, BonusGameLevelData data,
+                            std::string bonusLevelId);
+    void ChooseBonusLevel(int year, int month, bool available, bool isAfterReward);
     void SubscribeCalendar(DailyController& controller);
     void SubscribeLevel(GameModuleController& controller);
     engine::Task<> ShowOverlay();
@@ -124,6 +135,7 @@ private:
     std::shared_ptr<GameModule> _game;
     std::shared_ptr<DailyModule> _daily;
     std::shared_ptr<BonusStorageModule> _bonus;
+    std::shared_ptr<BonusGameModule> _gameBonus;
     Runner _runner;
     JsonLoader _jsonLoader;
     std::shared_ptr<DailyContext> _dailyContext;
