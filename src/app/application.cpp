@@ -17,6 +17,7 @@
 #include "content/remote_config/remote_game_config.h"
 #include "daily/daily_registration.h"
 #include "daily/data/daily_utils.h"
+#include "daily/flow/daily_flow.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/physics/camera.h"
 #include "engine/tween/tween_system.h"
@@ -28,6 +29,7 @@
 #include "foundation/records/device_preferences.h"
 #include "game/flow/game_progress.h"
 #include "game/flow/main_flow.h"
+#include "game/flow/main_flow_parts.h"
 #include "game/level/game_scene.h"
 #include "game/lobby/lobby_layout.h"
 #include "look/popup_layer.h"
@@ -181,7 +183,13 @@ void Application::InstallFacades() {
     });
     RegisterSoundStorage();
     InstallMetaServices(startup.facts, settings);
-    LoadingScreen::UseFlows(LoadingFlows::For<MainFlow>(RegisterMainFlow, {}));
+    // The two modes hand over to each other through the flow manager.
+    LoadingScreen::UseFlows(LoadingFlows::For<MainFlow>(RegisterMainFlow, [](FlowManager& manager) {
+        daily::RegisterDailyFlow(manager, [](FlowManager& flows) { flows.Run<MainFlow>(); });
+    }));
+    MainFlowParts::Get().RunDailyFlow = [](FlowManager& manager) {
+        manager.Run<daily::DailyFlow>();
+    };
 }
 
 void Application::BeforeFirstScene() {

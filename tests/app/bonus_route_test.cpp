@@ -17,6 +17,7 @@
 #include "daily/daily_popups.h"
 #include "daily/data/daily_repositories.h"
 #include "engine/io/temporary_folder.h"
+#include "foundation/lifecycle/loading_screen.h"
 #include "foundation/records/storage.h"
 #include "game/board/base_image_container.h"
 #include "game/level/level_popups.h"
@@ -39,7 +40,9 @@ class BonusRouteTest : public ::testing::Test {
 protected:
     BonusRouteTest() {
         nlohmann::ordered_json config = backend::DefaultRemoteConfig();
+        // The explainers of the daily mode and of the quests are other screens' business.
         config["daily_challenge_tutor"] = false;
+        config["daily_quests_tutor_index"] = 1000;
         _catalogue = std::make_unique<backend::ContentCatalogue>(config, 20);
         _server = std::make_unique<backend::BackendServer>(*_catalogue, _token, std::nullopt);
         _port = _server->Bind(0);
@@ -60,26 +63,57 @@ protected:
                                            AppDriver::Screen{width, height, date});
     }
 
-    // Welcome, terms and consent on the first start, then the lobby.
+    // Welcome, terms and consent on the first start, and the first level, which starts by
+    // itself then, won: the daily tile shows from the second level on. Then the lobby.
     static void ToLobby(AppDriver& game) {
         ASSERT_TRUE(game.Until(
             [&] { return game.ActiveScene() == "Lobby" || game.Button("Accept") != nullptr; },
             30s));
-        if (game.ActiveScene() != "Lobby") {
+        if (game.Button("Accept")) {
             game.Tap("Accept");
             ASSERT_TRUE(game.Until([&] { return game.Shown("ConsentForm") != nullptr; }));
             game.Tap("Button1");
+            ImageContainer* board = nullptr;
+            ASSERT_TRUE(game.Until(
+                [&] {
+                    board = game.App().Runtime().Scenes().FindObjectOfType<ImageContainer>();
+                    return game.ActiveScene() == "Game" && board && board->PointsCount() > 0 &&
+                           !PopupManager::TopPopup();
+                },
+                60s));
+            game.Frames(60);
+            ASSERT_TRUE(game.Until(
+                [&] {
+                    TapVisibleDifferences(game, *board);
+                    return OpenPopup<LevelCompletePopup>() != nullptr;
+                },
+                60s));
+            game.Tap("Home");
         }
-        ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Lobby"; }, 30s));
+        ASSERT_TRUE(game.Until(
+            [&] {
+                return game.ActiveScene() == "Lobby" && !PopupManager::TopPopup() &&
+                       ButtonUnder(game, "Modes", "Play");
+            },
+            30s));
     }
 
     // Every day of the month done but the last, which has `lastDay` stages.
     static void Progress(AppDriver& game, int lastDay) {
-        ASSERT_TRUE(game.Until([] { return Storage::Find<daily::DailyDataRepository>(); }))
-            << "the lobby's tile reads the daily store";
-        auto* days = Storage::Find<daily::DailyDataRepository>();
+        auto* days = Repository<daily::DailyDataRepository>(game);
+        ASSERT_TRUE(days);
         for (int day = 1; day < 30; ++day) days->SetDailyLevelProgress(kYear, kMonth, day, 3);
         days->SetDailyLevelProgress(kYear, kMonth, 30, lastDay);
+    }
+
+    // The one store of its type, made now when nothing has asked for it yet.
+    template <typename T>
+    static T* Repository(AppDriver& game) {
+        T* found = nullptr;
+        game.App().Runtime().Tasks().Start(
+            [](T** out) -> engine::Task<> { *out = co_await Storage::GetRepository<T>(); }(&found));
+        EXPECT_TRUE(game.Until([&] { return found != nullptr; }));
+        return found;
     }
 
     static UIButton* ButtonUnder(AppDriver& game, const std::string& parent,
@@ -91,9 +125,10 @@ protected:
         }
         return nullptr;
     }
-    static void TapButton(AppDriver& game, UIButton* button) {
-        ASSERT_TRUE(button);
+    static void TapButton(AppDriver& game, const std::string& parent, const std::string& name) {
         game.Frames(60);
+        UIButton* button = ButtonUnder(game, parent, name);
+        ASSERT_TRUE(button) << "no button " << parent << "/" << name << " is shown";
         game.TapAt(button->Transform().WorldRect().Center());
     }
 
@@ -105,7 +140,7 @@ protected:
     }
 
     static void ToCalendar(AppDriver& game) {
-        TapButton(game, ButtonUnder(game, "Modes", "Play"));
+        TapButton(game, "Modes", "Play");
         ASSERT_TRUE(game.Until(
             [&] {
                 return game.ActiveScene() == "Daily" && game.Button("Continue") &&
@@ -134,6 +169,11 @@ protected:
             ++tapped;
         }
         return tapped;
+    }
+
+    static bool OverlayDown() {
+        LoadingScreenClock* overlay = TransitionManager::ClockScreen();
+        return !overlay || !overlay->GetNode().ActiveSelf();
     }
 
     static daily::BonusGameView* BonusView(AppDriver& game) {
@@ -190,7 +230,7 @@ TEST_F(BonusRouteTest, TheLastStageOfAMonthLeadsThroughTheBonusGameAndBothStayAf
                 return OpenPopup<StageCompletePopup>() != nullptr;
             },
             60s));
-        EXPECT_EQ(Storage::Find<daily::DailyDataRepository>()
+        EXPECT_EQ(Repository<daily::DailyDataRepository>(*game)
                       ->GetDailyLevel(kYear, kMonth, 30)
                       .CompletedStages,
                   3);
@@ -226,8 +266,7 @@ TEST_F(BonusRouteTest, TheLastStageOfAMonthLeadsThroughTheBonusGameAndBothStayAf
 
     auto again = Start();
     ToLobby(*again);
-    ASSERT_TRUE(again->Until([] { return Storage::Find<daily::DailyDataRepository>(); }));
-    EXPECT_EQ(Storage::Find<daily::DailyDataRepository>()
+    EXPECT_EQ(Repository<daily::DailyDataRepository>(*again)
                   ->GetDailyLevel(kYear, kMonth, 30)
                   .CompletedStages,
               3);
@@ -253,7 +292,7 @@ TEST_F(BonusRouteTest, APauseDuringTheCountdownHoldsTheBoardUntilContinue) {
         game->Until([&] { return game->ActiveScene() == "BonusGame" && BonusView(*game); }, 60s));
     daily::BonusGameView* view = BonusView(*game);
     ASSERT_TRUE(game->Until([&] { return view->Board()->PointsCount() > 0; }, 60s));
-    ASSERT_TRUE(game->Until([&] { return !game->Shown("TestAd"); }));
+    ASSERT_TRUE(game->Until([&] { return !game->Shown("TestAd") && OverlayDown(); }));
 
     // The countdown is on: the back key pauses.
     ASSERT_FALSE(view->Travel().IsActive());
@@ -298,7 +337,7 @@ TEST_F(BonusRouteTest, RefusingTheStorageScreensAdKeepsThePlayerThere) {
     game->Tap("Logo");
     ASSERT_TRUE(game->Until([&] { return game->ActiveScene() == "Bonus"; }, 30s));
 
-    TapButton(*game, ButtonUnder(*game, "Month6", "Play"));
+    TapButton(*game, "Month6", "Play");
     ASSERT_TRUE(game->Until([&] { return game->Button("Close") && game->Shown("TestAd"); }, 30s));
     game->TapNow("Close");  // before the ad has paid
     ASSERT_TRUE(game->Until([&] { return game->Shown("Dialog") != nullptr; }, 30s));
