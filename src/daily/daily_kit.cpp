@@ -28,6 +28,10 @@ void Art::SetArt(std::string name) {
     Tasks().Start(Load(std::move(name), Transform().Size()));
 }
 
+void Art::Awake() {
+    if (!_name.empty() && !GetSprite()) Tasks().Start(Load(_name, Transform().Size()));
+}
+
 engine::Task<> Art::Load(std::string name, engine::Vec2 size) {
     engine::UIAssets* assets = engine::UIAssets::Current();
     if (!assets) co_return;

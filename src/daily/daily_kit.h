@@ -42,6 +42,11 @@ public:
     const std::string& Name() const { return _name; }
     void SetArt(std::string name);
 
+protected:
+    // A copy of a template (a popup's) is made before the template's art has arrived: it
+    // draws its own.
+    void Awake() override;
+
 private:
     engine::Task<> Load(std::string name, engine::Vec2 size);
     std::string _name;
