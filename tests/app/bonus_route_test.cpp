@@ -3,6 +3,8 @@
 // the bonus game played through to its result, the storage screen, and all of it still there
 // after a restart; a pause during the countdown; the storage screen's ad gate refused.
 
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <date/date.h>
@@ -11,10 +13,12 @@
 
 #include "app_driver.h"
 #include "backend_server.h"
+#include "content/content_fixture.h"
 #include "content_catalogue.h"
 #include "daily/bonus/bonus_storage.h"
 #include "daily/bonus_game/bonus_game.h"
 #include "daily/daily_popups.h"
+#include "daily/data/daily_config.h"
 #include "daily/data/daily_repositories.h"
 #include "engine/io/temporary_folder.h"
 #include "foundation/lifecycle/loading_screen.h"
@@ -24,6 +28,7 @@
 #include "game/results/win_popups.h"
 #include "game_settings.h"
 #include "look/strings.h"
+#include "meta/settings/cross_promo_popup.h"
 #include "ui/views/popup_manager.h"
 #include "ui/views/view_manager.h"
 
@@ -211,6 +216,9 @@ TEST_F(BonusRouteTest, TheLastStageOfAMonthLeadsThroughTheBonusGameAndBothStayAf
         auto game = Start();
         ToLobby(*game);
         Progress(*game, 2);
+        // An earlier game of the month counted more (a level may hold more than fifteen): the
+        // month keeps the latest score, not the best.
+        Repository<daily::BonusStorageDataRepository>(*game)->SetBonusProgress(kYear, kMonth, 16);
         ToCalendar(*game);
 
         // The last day's last stage, on the real board.
@@ -355,6 +363,41 @@ TEST_F(BonusRouteTest, RefusingTheStorageScreensAdKeepsThePlayerThere) {
     // The screen takes taps again: its Home leads to the lobby.
     game->Tap("Home");
     ASSERT_TRUE(game->Until([&] { return game->ActiveScene() == "Lobby"; }, 30s));
+}
+
+TEST_F(BonusRouteTest, ABonusLevelThatCannotBePlayedIsDroppedAndItsRetryNeedsNoAd) {
+    auto game = Start();
+    ToLobby(*game);
+    Progress(*game, 3);
+    // The cached bundle of June's bonus level has lost its differences.
+    std::filesystem::path cached =
+        data.Path() / daily::Config::LocalBonusLevelsFolder() / "202606.corvane3d";
+    std::filesystem::create_directories(cached.parent_path());
+    std::string base = "assets/sprites/game/202606";
+    engine::Bytes broken = MakeBundle({{base + "u.jpg", "up"}, {base + "d.jpg", "down"}});
+    std::ofstream(cached, std::ios::binary)
+        .write(reinterpret_cast<const char*>(broken.data()),
+               static_cast<std::streamsize>(broken.size()));
+
+    ToCalendar(*game);
+    game->Tap("Logo");
+    ASSERT_TRUE(game->Until([&] { return game->ActiveScene() == "Bonus"; }, 30s));
+    TapButton(*game, "Month6", "Play");
+    ASSERT_TRUE(game->Until([] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }, 60s));
+    EXPECT_FALSE(std::filesystem::exists(cached)) << "dropped, so the retry fetches it anew";
+    EXPECT_EQ(std::count(game->scenesLoaded.begin(), game->scenesLoaded.end(), "BonusGame"), 0);
+    ASSERT_TRUE(game->Until([&] { return OverlayDown(); }));
+
+    // Try again: the backend's bundle, and no second ad for the same choice.
+    game->Tap("Try");
+    bool adShown = false;
+    ASSERT_TRUE(game->Until(
+        [&] {
+            adShown = adShown || game->Shown("TestAd") != nullptr;
+            return BonusView(*game) && BonusView(*game)->Board()->PointsCount() == 15;
+        },
+        60s));
+    EXPECT_FALSE(adShown);
 }
 
 }  // namespace
