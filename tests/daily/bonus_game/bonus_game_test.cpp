@@ -27,7 +27,8 @@ std::vector<PointData> Spread(int count) {
 
 class BonusGameTest : public DailyScreenTest {
 protected:
-    BonusGameTest() {
+    explicit BonusGameTest(engine::TestApp::Options options = OnDate(2026, 6, 15))
+        : DailyScreenTest(options) {
         auto clips = std::make_shared<SoundStorage>();
         clips->ButtonClick = *engine::AudioClip::Load(Wave(0.1), "button");
         clips->SuccessClick = *engine::AudioClip::Load(Wave(0.1), "success");
@@ -52,12 +53,12 @@ protected:
         app.Frames(2);
     }
 
-    void Start(int differences) {
+    void Start(int differences) { Start(Spread(differences)); }
+    void Start(const std::vector<PointData>& points) {
         std::string base = "assets/sprites/game/202606";
-        auto bundle =
-            engine::Bundle::Open(MakeBundle({{base + "u.jpg", PlainPicture("#9ED8F0")},
-                                             {base + "d.jpg", PlainPicture("#F5E6CC")},
-                                             {base + ".json", PointsFile(Spread(differences))}}));
+        auto bundle = engine::Bundle::Open(MakeBundle({{base + "u.jpg", PlainPicture("#9ED8F0")},
+                                                       {base + "d.jpg", PlainPicture("#F5E6CC")},
+                                                       {base + ".json", PointsFile(points)}}));
         ASSERT_TRUE(bundle.Ok());
         LevelData level(std::make_shared<const engine::Bundle>(std::move(*bundle)), "Bonus Level",
                         std::make_shared<LevelTimeData>(70s, 30s), nullptr, base + "u.jpg",
@@ -86,9 +87,12 @@ protected:
     std::string Timer() const { return View()._timerText->GetText(); }
     std::string Counter() const { return View()._progressBar->_label->GetText(); }
     static engine::Vec2 On(const Point& point) { return point.Transform().Position(); }
-    bool OnScreen(const Point& point) const {
+    bool OnScreen(const Point& point) {
         engine::Vec2 at = On(point);
-        return at.x > 10 && at.x < 1070 && Board().UpRect->IsScreenPosInViewport(at);
+        auto width = static_cast<float>(app.Host().Screen().width);
+        auto height = static_cast<float>(app.Host().Screen().height);
+        return at.x > 4 && at.x < width - 4 && at.y > 4 && at.y < height - 4 &&
+               Board().UpRect->IsScreenPosInViewport(at);
     }
     int Misses() const { return static_cast<int>(Board().canvas->ChildCount()); }
     template <typename T>
@@ -200,6 +204,43 @@ TEST_F(BonusGameTest, HomeInThePausePopupLeavesTheGameAndContinuePicksUpWhereItS
     ASSERT_TRUE(app.WaitUntil([this] { return leftHome == 1; }));
     EXPECT_FALSE(finished);
 }
+
+// On each screen the game must hold, every difference, those at the pictures' very edges and
+// corners too, comes past where a finger can reach it.
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+class BonusGameOnScreens : public BonusGameTest, public ::testing::WithParamInterface<ScreenSize> {
+protected:
+    BonusGameOnScreens() : BonusGameTest(Sized(GetParam())) {}
+    static engine::TestApp::Options Sized(ScreenSize size) {
+        engine::TestApp::Options options = OnDate(2026, 6, 15);
+        options.width = size.width;
+        options.height = size.height;
+        return options;
+    }
+};
+
+TEST_P(BonusGameOnScreens, EveryDifferencePassesWhereItCanBeTapped) {
+    std::vector<PointData> edges;
+    int id = 0;
+    for (float x : {1.f, 5.f, 8.95f, 13.f, 16.9f})
+        for (float y : {1.f, 5.775f, 10.55f}) edges.push_back({++id, x, y});
+    Start(edges);
+    FindEverything();
+    ASSERT_TRUE(app.WaitUntil([this] { return Counter() == "15/15"; }));
+    EXPECT_FALSE(finished) << "all found while the board was still on its way";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BonusGameOnScreens,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{432, 936},
+                                           ScreenSize{720, 960}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 }  // namespace
 }  // namespace hm::daily::testing
