@@ -4,8 +4,11 @@
 // continue button into the day's next stage (offline gate, rewarded ad for a past day, month
 // file, bundle, level record), follows the stage through its events, stores a won stage and
 // decides what follows it: the next stage, the calendar with its month-complete popup, or the
-// main flow. Every entry builds its wallet, booster stock, quest services and content managers
-// anew; leaving it hands control back to the main flow.
+// main flow. A complete month leads on to its bonus game, from the calendar, the month-complete
+// popup or the bonus storage screen, with a rewarded ad in front of it where the choice costs
+// one; the latest score of the month is stored and the result popup decides what follows.
+// Every entry builds its wallet, booster stock, quest services and content managers anew;
+// leaving it hands control back to the main flow.
 
 #include <functional>
 #include <memory>
