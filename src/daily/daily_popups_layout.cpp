@@ -21,9 +21,10 @@ Node& Title(Node& popup, std::string_view key, float y) {
     return Ribbon(*popup.Find("Panel"), key, 760, {0, y});
 }
 
+// Cream, so that the teal cross shows on it.
 UIButton& CloseButton(Node& popup, Popup<>& view, float y) {
     UIButton& close =
-        Button(*popup.Find("Panel"), "Close", "", colors::Teal, {120, 120}, {414, y}, 0);
+        Button(*popup.Find("Panel"), "Close", "", colors::Cream, {120, 120}, {414, y}, 0);
     Picture(close.GetNode(), "Icon", "icon_close", {70, 70}, {0, 0});
     view.ButtonClose = &close;
     return close;

@@ -11,7 +11,7 @@ namespace hm::daily {
 
 using TemplateBuilder = engine::Node& (*)(engine::Node& parent);
 
-// The settings asset and the scenes "Daily" and "Bonus".
+// The settings asset and the scenes "Daily", "Bonus" and "BonusGame".
 void RegisterDailyScenes(engine::SceneManager& scenes);
 // The explainer, the month-complete popup, the bonus result and the invitation.
 std::vector<TemplateBuilder> DailyPopupTemplates();

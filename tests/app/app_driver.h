@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -26,9 +27,20 @@ namespace hm::testing {
 
 class AppDriver {
 public:
-    AppDriver(std::filesystem::path dataFolder, platform::Settings settings) {
-        _host = std::make_unique<engine::HeadlessHost>(engine::HeadlessHost::Options{
-            .width = 540, .height = 960, .images = &_images, .fonts = &_fonts});
+    // The screen in pixels and the device's date; the host's own date when none is given.
+    struct Screen {
+        int width = 540;
+        int height = 960;
+        std::optional<std::chrono::system_clock::time_point> date;
+    };
+
+    AppDriver(std::filesystem::path dataFolder, platform::Settings settings)
+        : AppDriver(std::move(dataFolder), std::move(settings), Screen{}) {}
+    AppDriver(std::filesystem::path dataFolder, platform::Settings settings, Screen screen) {
+        engine::HeadlessHost::Options options{
+            .width = screen.width, .height = screen.height, .images = &_images, .fonts = &_fonts};
+        if (screen.date) options.date = *screen.date;
+        _host = std::make_unique<engine::HeadlessHost>(options);
         _app = std::make_unique<Application>(*_host,
                                              ApplicationOptions{.dataFolder = std::move(dataFolder),
                                                                 .settings = std::move(settings)});
@@ -43,6 +55,7 @@ public:
     }
 
     Application& App() { return *_app; }
+    engine::HeadlessHost& Host() { return *_host; }
 
     void Frames(int count = 1) {
         for (int i = 0; i < count; ++i) {

@@ -33,6 +33,7 @@ DailyFlow::DailyFlow(FlowManager& manager, MainFlowOpener openMainFlow)
       _game(std::make_shared<GameModule>()),
       _daily(std::make_shared<DailyModule>()),
       _bonus(std::make_shared<BonusStorageModule>()),
+      _gameBonus(std::make_shared<BonusGameModule>()),
       _runner(TransitionManager::ClockScreen()) {}
 
 DailyFlow::~DailyFlow() = default;
@@ -142,6 +143,10 @@ void DailyFlow::SubscribeCalendar(DailyController& controller) {
         [this] { Launch(OpenShopPopup(), "DailyFlow.OpenShopPopup"); });
     _calendarEvents += controller.BonusStorageClicked.Subscribe(
         [this] { Launch(OpenBonusStorage(), "DailyFlow.OpenBonusStorage"); });
+    // Continue on a complete month: its bonus level, behind a rewarded ad.
+    _calendarEvents += controller.MonthSelected.Subscribe([this](MonthSelectedEventArgs args) {
+        ChooseBonusLevel(args.Year, args.Month, args.Completed(), true);
+    });
 }
 
 DailyLevel DailyFlow::GetDailyLevel() const {
@@ -199,19 +204,9 @@ void DailyFlow::AppRootOnBackPressed() {
 }
 
 bool DailyFlow::OnStageOrBonusGame() const {
-    return dynamic_cast<GameContext*>(_runner.Current().get()) != nullptr;
-}
-
-engine::Task<> DailyFlow::OpenBonusStorage() {
-    auto context = std::make_shared<BonusStorageContext>(_bonus);
-    if (!co_await _runner.Run(context) || !context->Controller()) {
-        engine::Log::Error("The bonus storage screen could not be shown");
-        co_return;
-    }
-    _dailyController = nullptr;
-    _calendarEvents.Clear();
-    _storageEvents.Clear();
-    _storageEvents += context->Controller()->HomeClicked.Subscribe([this] { OpenMainFlow(); });
+    BaseContext<>* shown = _runner.Current().get();
+    return dynamic_cast<GameContext*>(shown) != nullptr ||
+           dynamic_cast<BonusGameContext*>(shown) != nullptr;
 }
 
 void DailyFlow::DisposeSoundManager() {
@@ -222,8 +217,13 @@ engine::Task<> DailyFlow::OpenMonthCompletePopUp() {
     auto context = PopupManager::OpenWithResult<MonthCompletePopup, MonthCompleteResult::Value>();
     MonthCompleteResult::Value choice =
         context ? co_await context->WaitForResult() : MonthCompleteResult::Default;
-    if (choice != MonthCompleteResult::BonusLevel) OpenMainFlow();
-    // The bonus level of the month follows once the bonus game is part of the daily mode.
+    if (choice != MonthCompleteResult::BonusLevel) {
+        OpenMainFlow();
+        co_return;
+    }
+    // The month was just completed: its bonus level is the reward, with no ad in front of it.
+    ChooseBonusLevel(_monthSelectedCurrentArgs.Year, _monthSelectedCurrentArgs.Month,
+                     _monthSelectedCurrentArgs.Completed(), false);
 }
 
 engine::Task<> DailyFlow::ShowOverlay() {

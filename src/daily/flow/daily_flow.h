@@ -4,8 +4,11 @@
 // continue button into the day's next stage (offline gate, rewarded ad for a past day, month
 // file, bundle, level record), follows the stage through its events, stores a won stage and
 // decides what follows it: the next stage, the calendar with its month-complete popup, or the
-// main flow. Every entry builds its wallet, booster stock, quest services and content managers
-// anew; leaving it hands control back to the main flow.
+// main flow. A complete month leads on to its bonus game, from the calendar, the month-complete
+// popup or the bonus storage screen, with a rewarded ad in front of it where the choice costs
+// one; the latest score of the month is stored and the result popup decides what follows.
+// Every entry builds its wallet, booster stock, quest services and content managers anew;
+// leaving it hands control back to the main flow.
 
 #include <functional>
 #include <memory>
@@ -15,6 +18,7 @@
 #include "content/levels/bundle_loader.h"
 #include "content/levels/json_loader.h"
 #include "daily/bonus/bonus_storage.h"
+#include "daily/bonus_game/bonus_game.h"
 #include "daily/calendar/daily_bonus_promo_popup.h"
 #include "daily/calendar/daily_controller.h"
 #include "daily/data/daily_repositories.h"
@@ -77,6 +81,10 @@ public:
     engine::Task<> OpenConnectionProblemPopupOnDaily();
     // The bonus storage screen; its Home leads to the main flow, not back to the calendar.
     engine::Task<> OpenBonusStorage();
+    // Plays the bonus level of the month in `bonusLevelData`, after a rewarded ad that must
+    // succeed when `isAfterReward`.
+    engine::Task<> OnBonusLevelChoosed(BonusGameLevelData bonusLevelData, bool isAfterReward);
+    engine::Task<> OpenConnectionProblemPopupOnBonus(BonusGameLevelData bonusLevelData);
     void AppRootOnBackPressed();
     void DisposeSoundManager();
     void SetMonthSelectedCurrentArgs(MonthSelectedEventArgs args) {
@@ -109,6 +117,12 @@ public:
 
 private:
     engine::Task<> StageRequest();
+    engine::Task<> BonusRequest(BonusGameLevelData bonusLevelData, bool isAfterReward);
+    engine::Task<> BonusLevelFinished(int score, BonusGameLevelData bonusLevelData,
+                                      std::string bonusLevelId);
+    void SubscribeBonusGame(BonusGameModuleController& controller, BonusGameLevelData data,
+                            std::string bonusLevelId);
+    void ChooseBonusLevel(int year, int month, bool available, bool isAfterReward);
     void SubscribeCalendar(DailyController& controller);
     void SubscribeLevel(GameModuleController& controller);
     engine::Task<> ShowOverlay();
@@ -124,6 +138,7 @@ private:
     std::shared_ptr<GameModule> _game;
     std::shared_ptr<DailyModule> _daily;
     std::shared_ptr<BonusStorageModule> _bonus;
+    std::shared_ptr<BonusGameModule> _gameBonus;
     Runner _runner;
     JsonLoader _jsonLoader;
     std::shared_ptr<DailyContext> _dailyContext;

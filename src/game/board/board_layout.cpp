@@ -40,16 +40,12 @@ engine::Text& AddText(Node& node, float size, Color color, engine::TextAnchor al
     return text;
 }
 
-struct Picture {
-    ZoomRect* zoom;
-    HintPanel* hint;
-    Node* content;
-};
+}  // namespace
 
 // One picture: a frame, the zoom view, its clipping viewport, the zoomed content (the picture
 // itself), and over it the spotlight and the marker layer, markers on top so that a tap on the
 // spotlighted difference finds it.
-Picture AddPicture(Node& board, const std::string& name) {
+BoardPicture AddBoardPicture(Node& board, const std::string& name, bool withHint) {
     Node& frame = board.AddChild(name + "Frame");
     AddImage(frame, kPaperEdge).SetRaycastTarget(false);
     Node& zoomNode = frame.AddChild(name);
@@ -61,31 +57,34 @@ Picture AddPicture(Node& board, const std::string& name) {
     content.Transform().Stretch();
     AddImage(content, Color::White());
 
-    Node& hintNode = content.AddChild("Hint");
-    hintNode.Transform().Stretch();
-    hintNode.Transform().SetPivot({0, 0});
-    Node& veilNode = hintNode.AddChild("Veil");
-    veilNode.Transform().Stretch();
-    auto& veil = veilNode.AddComponent<SpotlightVeil>();
-    veil.SetColor(kInk.WithAlpha(0));
-    veil.SetRaycastTarget(false);
-    Node& button = hintNode.AddChild("Button");
-    button.Transform().Place({0, 0}, {200, 200}, {}, {0.5f, 0.5f});
-    AddImage(button, Color::Clear());
-    auto& uiButton = button.AddComponent<UIButton>();
-    uiButton.SetPressedScale(1);
-    Node& mask = hintNode.AddChild("Mask");
-    mask.Transform().Place({0, 0}, {1, 1}, {}, {0.5f, 0.5f});
-    veil.hole = &mask;
-    Node& ring = mask.AddChild("Ring");
-    ring.Transform().Stretch();
-    ring.Transform().SetLocalScale({256.f / 192, 256.f / 192});
-    AddImage(ring).SetRaycastTarget(false);
-    auto& hint = hintNode.AddComponent<HintPanel>();
-    hint._rectMask = &mask;
-    hint._imageFill = &veil;
-    hint._hintItemButton = &uiButton;
-    hint._rectTransformHintButton = &button;
+    HintPanel* hint = nullptr;
+    if (withHint) {
+        Node& hintNode = content.AddChild("Hint");
+        hintNode.Transform().Stretch();
+        hintNode.Transform().SetPivot({0, 0});
+        Node& veilNode = hintNode.AddChild("Veil");
+        veilNode.Transform().Stretch();
+        auto& veil = veilNode.AddComponent<SpotlightVeil>();
+        veil.SetColor(kInk.WithAlpha(0));
+        veil.SetRaycastTarget(false);
+        Node& button = hintNode.AddChild("Button");
+        button.Transform().Place({0, 0}, {200, 200}, {}, {0.5f, 0.5f});
+        AddImage(button, Color::Clear());
+        auto& uiButton = button.AddComponent<UIButton>();
+        uiButton.SetPressedScale(1);
+        Node& mask = hintNode.AddChild("Mask");
+        mask.Transform().Place({0, 0}, {1, 1}, {}, {0.5f, 0.5f});
+        veil.hole = &mask;
+        Node& ring = mask.AddChild("Ring");
+        ring.Transform().Stretch();
+        ring.Transform().SetLocalScale({256.f / 192, 256.f / 192});
+        AddImage(ring).SetRaycastTarget(false);
+        hint = &hintNode.AddComponent<HintPanel>();
+        hint->_rectMask = &mask;
+        hint->_imageFill = &veil;
+        hint->_hintItemButton = &uiButton;
+        hint->_rectTransformHintButton = &button;
+    }
 
     Node& container = content.AddChild("Container");
     container.Transform().Stretch();
@@ -96,8 +95,44 @@ Picture AddPicture(Node& board, const std::string& name) {
     zoom.SetContent(&content);
     zoom.SetMovementType(engine::MovementType::Elastic);
     zoom.Container = &container;
-    return {&zoom, &hint, &content};
+    return {&zoom, hint, &content, &frame};
 }
+
+BoardTemplates AddBoardTemplates(Node& board) {
+    Node& templates = board.AddChild("Templates");
+    templates.SetActive(false);
+    Node& pointNode = templates.AddChild("Point");
+    pointNode.Transform().Place({0, 0}, {1, 1}, {}, {0.5f, 0.5f});
+    AddImage(pointNode);
+    auto& point = pointNode.AddComponent<Point>();
+    Node& missNode = templates.AddChild("Miss");
+    missNode.Transform().Place({0.5f, 0.5f}, {1, 1});
+    AddImage(missNode).SetRaycastTarget(false);
+    auto& miss = missNode.AddComponent<MissClick>();
+    for (const char* trailName : {"Trail", "TrailFrozen"}) {
+        Node& trail = templates.AddChild(trailName);
+        trail.Transform().Place({0.5f, 0.5f}, {110, 110});
+        AddImage(trail).SetRaycastTarget(false);
+    }
+    return {templates, point, miss, *templates.Find("Trail"), *templates.Find("TrailFrozen")};
+}
+
+void ApplyMarkerArt(const BoardArt& art, Node& templates) {
+    auto sprite = [](Node* node, const std::shared_ptr<engine::Sprite>& sprite) {
+        if (!node) return;
+        if (auto* image = node->GetComponent<engine::Image>()) image->SetSprite(sprite);
+    };
+    if (Node* marker = templates.Find("Point")) {
+        auto* point = marker->GetComponent<Point>();
+        point->_defaultSprite = art.ring;
+        point->_freezeSprite = art.ringFrozen;
+    }
+    sprite(templates.Find("Miss"), art.miss);
+    sprite(templates.Find("Trail"), art.glow);
+    sprite(templates.Find("TrailFrozen"), art.glowFrozen);
+}
+
+namespace {
 
 // The board's art, once it has been drawn for this screen, on every template and on what
 // was copied from them meanwhile.
@@ -113,14 +148,7 @@ engine::Task<> ApplyArt(engine::Ref<GamePlayView> view, engine::Ref<Node> templa
         if (!node) return;
         if (auto* image = node->GetComponent<engine::Image>()) image->SetSprite(sprite);
     };
-    if (Node* marker = templates->Find("Point")) {
-        auto* point = marker->GetComponent<Point>();
-        point->_defaultSprite = art.ring;
-        point->_freezeSprite = art.ringFrozen;
-    }
-    sprite(templates->Find("Miss"), art.miss);
-    sprite(templates->Find("Trail"), art.glow);
-    sprite(templates->Find("TrailFrozen"), art.glowFrozen);
+    ApplyMarkerArt(art, *templates);
     if (Node* slot = templates->Find("Slot")) {
         auto* element = slot->GetComponent<ProgressElement>();
         element->unChecked = art.slotEmpty;
@@ -198,25 +226,14 @@ GamePlayView& BuildBoard(Node& parent) {
     frostNode.SetActive(false);
 
     // ---- templates, copied per level ----
-    Node& templates = board.AddChild("Templates");
-    templates.SetActive(false);
-    Node& pointNode = templates.AddChild("Point");
-    pointNode.Transform().Place({0, 0}, {1, 1}, {}, {0.5f, 0.5f});
-    AddImage(pointNode);
-    auto& point = pointNode.AddComponent<Point>();
-    Node& missNode = templates.AddChild("Miss");
-    missNode.Transform().Place({0.5f, 0.5f}, {1, 1});
-    AddImage(missNode).SetRaycastTarget(false);
-    auto& miss = missNode.AddComponent<MissClick>();
+    BoardTemplates marks = AddBoardTemplates(board);
+    Node& templates = marks.templates;
+    Point& point = marks.point;
+    MissClick& miss = marks.miss;
     Node& slotNode = templates.AddChild("Slot");
     slotNode.Transform().Place({0.5f, 0.5f}, {84, 84});
     AddImage(slotNode).SetRaycastTarget(false);
     auto& slot = slotNode.AddComponent<ProgressElement>();
-    for (const char* name : {"Trail", "TrailFrozen"}) {
-        Node& trail = templates.AddChild(name);
-        trail.Transform().Place({0.5f, 0.5f}, {110, 110});
-        AddImage(trail).SetRaycastTarget(false);
-    }
     Node& penaltyNode = templates.AddChild("Penalty");
     penaltyNode.Transform().Stretch();
     auto& penalty = AddText(penaltyNode, 54, kCoralDark, engine::TextAnchor::MiddleCenter, true);
@@ -235,8 +252,8 @@ GamePlayView& BuildBoard(Node& parent) {
     penalties.Transform().Place({1, 0.5f}, {140, 80}, {-280, 0}, {1, 0.5f});
 
     // ---- the pictures ----
-    Picture up = AddPicture(board, "Up");
-    Picture down = AddPicture(board, "Down");
+    BoardPicture up = AddBoardPicture(board, "Up", true);
+    BoardPicture down = AddBoardPicture(board, "Down", true);
     up.zoom->syncingRect = down.zoom;
     down.zoom->syncingRect = up.zoom;
 
@@ -260,8 +277,8 @@ GamePlayView& BuildBoard(Node& parent) {
     Node& trailNode = board.AddChild("Trails");
     trailNode.Transform().Stretch();
     auto& trails = trailNode.AddComponent<TrailController>();
-    trails._trailTemplate = templates.Find("Trail");
-    trails._trailFreezeTemplate = templates.Find("TrailFrozen");
+    trails._trailTemplate = &marks.trail;
+    trails._trailFreezeTemplate = &marks.trailFrozen;
     Node& misses = board.AddChild("Misses");
     misses.Transform().Stretch();
     Node& blocker = board.AddChild("Blocker");
@@ -284,8 +301,8 @@ GamePlayView& BuildBoard(Node& parent) {
 
     auto& fitter = board.AddComponent<BoardFitter>();
     fitter.header = &header;
-    fitter.up = up.zoom->GetNode().Parent();
-    fitter.down = down.zoom->GetNode().Parent();
+    fitter.up = up.frame;
+    fitter.down = down.frame;
     fitter.strip = &stripFrame;
     fitter.slots = &stripNode;
 

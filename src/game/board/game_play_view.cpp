@@ -120,12 +120,7 @@ engine::Task<> GamePlayView::MoveTrail(engine::Ref<Point> point) {
 }
 
 void GamePlayView::CelebrateFind(Point& point) {
-    for (Point* marker : {&point, point.LinkedPoint()}) {
-        if (!marker) continue;
-        engine::Node& node = marker->GetNode();
-        engine::Tweens::Kill(node, true);
-        engine::Tweens::PunchScale(node, node.Transform().LocalScale() * 0.35f, 0.35s, 4, 0.5f);
-    }
+    PopFoundRings(point);
 }
 
 void GamePlayView::CheckProgress() {

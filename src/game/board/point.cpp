@@ -4,6 +4,7 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/runtime/runtime.h"
+#include "engine/tween/tweens.h"
 
 namespace hm {
 
@@ -51,6 +52,15 @@ void Point::OnPointerClick(engine::PointerEventData& data) {
     // Two fingers are a pinch, never a tap on a difference.
     if (engine::Runtime::Get().GetInput().TouchCount() > 1) return;
     OnMouseClicked.Raise(*this, data);
+}
+
+void PopFoundRings(Point& point) {
+    for (Point* marker : {&point, point.LinkedPoint()}) {
+        if (!marker) continue;
+        engine::Node& node = marker->GetNode();
+        engine::Tweens::Kill(node, true);
+        engine::Tweens::PunchScale(node, node.Transform().LocalScale() * 0.35f, 0.35s, 4, 0.5f);
+    }
 }
 
 void MissClick::Start() {

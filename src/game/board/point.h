@@ -40,6 +40,10 @@ private:
     engine::Ref<Point> _linkedPoint;
 };
 
+// The found difference's rings pop on both pictures, so the find is felt wherever the player
+// was looking.
+void PopFoundRings(Point& point);
+
 // One miss marker: a cross where the player tapped beside every difference, gone after 1 s.
 class MissClick : public engine::ComponentBase<MissClick> {
 protected:

@@ -153,25 +153,31 @@ void ProgressBar::SetFreezeMode(bool state) {
         if (ProgressElement* slot = element.Get()) slot->SetFreezeMode(state);
 }
 
-engine::Task<> TrailController::MoveTrail(engine::Ref<Point> point) {
-    engine::Node* source = isFreezeMode ? _trailFreezeTemplate.Get() : _trailTemplate.Get();
-    if (!source || !point || _targets.empty()) co_return;
-    engine::Node& trail = source->CloneUnder(GetNode());
+engine::Task<> FlySpark(engine::Node& trailTemplate, engine::Node& layer, engine::Vec2 from,
+                        engine::Ref<engine::Node> target, engine::Seconds flight) {
+    engine::Node& trail = trailTemplate.CloneUnder(layer);
     trail.SetActive(true);
     engine::Ref<engine::Node> copy(&trail);
-    engine::Vec2 from = point->Transform().Position();
     trail.Transform().SetPosition(from);
-    engine::Ref<engine::Node> target = _targets.front();
     engine::Vec2 to = target ? target->Transform().Position() : from;
     co_await engine::Tweens::To(
         [copy] { return copy ? copy->Transform().Position() : engine::Vec2{}; },
         [copy](engine::Vec2 at) {
             if (copy) copy->Transform().SetPosition(at);
         },
-        to, engine::Seconds(_speed))
+        to, flight)
         .SetTarget(trail);
-    if (!_targets.empty()) _targets.pop_front();
     if (copy) copy->Destroy();
+}
+
+engine::Task<> TrailController::MoveTrail(engine::Ref<Point> point) {
+    engine::Node* source = isFreezeMode ? _trailFreezeTemplate.Get() : _trailTemplate.Get();
+    if (!source || !point || _targets.empty()) co_return;
+    engine::Ref<engine::Node> target = _targets.front();
+    engine::Ref<TrailController> self(this);
+    co_await FlySpark(*source, GetNode(), point->Transform().Position(), target,
+                      engine::Seconds(_speed));
+    if (self && !_targets.empty()) _targets.pop_front();
 }
 
 }  // namespace hm

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/async/event.h"
+#include "engine/async/scheduler.h"
 #include "engine/async/task.h"
 #include "engine/ui/image.h"
 
@@ -70,6 +71,12 @@ private:
     int _elementsCount = 0;
     std::vector<engine::Ref<ProgressElement>> _elements;
 };
+
+// Flies a copy of `trailTemplate`, made under `layer`, from the world point `from` to where
+// `target` stands when it leaves, in `flight`; the copy goes when it lands. The spark of every
+// find, whatever it flies to.
+engine::Task<> FlySpark(engine::Node& trailTemplate, engine::Node& layer, engine::Vec2 from,
+                        engine::Ref<engine::Node> target, engine::Seconds flight);
 
 // TrailController flies a spark from a found difference to its slot of the strip, arriving as
 // the slot lights up.
