@@ -77,6 +77,8 @@ Task<DailyQuestPopupResult> OpenQuests(const WinPopupData& data) {
         PopupManager::OpenWithResult<DailyQuestPopup, DailyQuestPopupData, DailyQuestPopupResult>(
             {data.QuestRepository, data.GameRepository, wallet, data.Provider});
     if (!quests) co_return DailyQuestPopupResult::Default;
+    // Above the win popup, as the shop: see ShowShop.
+    quests->AsOverlay();
     co_return co_await quests->WaitForResult();
 }
 
@@ -151,7 +153,12 @@ Task<> WinPopupParts::ShowShop(GameDataRepository* repository, const char* event
         auto shop = PopupManager::OpenWithResult<ShopPopup, ShopPopupData, bool>(
             {repository, Wallet(*repository),
              BoostersController(*repository, Wallet(*repository))});
-        if (shop) co_await shop->WaitForResult();
+        // An overlay, not a single popup: the win popup has no hiding animation, so covered it
+        // would stay on the screen under the shop and still take taps on its own buttons.
+        if (shop) {
+            shop->AsOverlay();
+            co_await shop->WaitForResult();
+        }
     }
     if (coinPanelButton) coinPanelButton->UpdatePanel();
 }

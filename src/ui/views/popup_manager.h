@@ -119,12 +119,17 @@ protected:
 
 private:
     engine::Task<> CreatePopups();
+    // Only the popup drawn last takes taps: one under it may have no hiding animation and stay
+    // on the screen, and its buttons must not act behind the popup above.
+    void GiveTapsToTheTop();
 
     engine::Ref<engine::Node> _pool;
     engine::Ref<engine::Node> _placeholder;
     engine::Ref<engine::Canvas> _canvas;
     IViewBlocker* _blocker = nullptr;
     engine::Ref<engine::Component> _blockerComponent;
+    // The covered popups whose taps this layer took away.
+    std::vector<engine::Ref<engine::Node>> _tapsTaken;
 };
 
 }  // namespace hm
