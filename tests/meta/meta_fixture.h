@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <date/date.h>
@@ -180,7 +182,7 @@ protected:
         scope.Start([](engine::Task<T> task, std::optional<T>& answer) -> engine::Task<> {
             answer = co_await std::move(task);
         }(std::move(task), answer));
-        EXPECT_TRUE(app.WaitUntil([&] { return answer.has_value(); }, 30s));
+        EXPECT_TRUE(WaitFor([&] { return answer.has_value(); }));
         return answer ? std::move(*answer) : T{};
     }
     void Await(engine::Task<> task) {
@@ -189,7 +191,22 @@ protected:
             co_await std::move(task);
             done = true;
         }(std::move(task), done));
-        EXPECT_TRUE(app.WaitUntil([&] { return done; }, 30s));
+        EXPECT_TRUE(WaitFor([&] { return done; }));
+    }
+    // Records are read and written on worker threads, which answer in real time: once half a
+    // minute of game time is spent, frames go on without moving the game's clock, so that a
+    // busy machine is not taken for a fault. A task still waiting then is stopped, since it
+    // holds the caller's answer.
+    bool WaitFor(const std::function<bool()>& done) {
+        if (app.WaitUntil(done, 30s)) return true;
+        auto giveUp = std::chrono::steady_clock::now() + 20s;
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            app.App().Frame();
+            std::this_thread::sleep_for(1ms);
+        }
+        if (done()) return true;
+        scope.StopAll();
+        return false;
     }
     // Starts the task and leaves it running.
     void Start(engine::Task<> task) { scope.Start(std::move(task)); }
