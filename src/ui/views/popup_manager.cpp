@@ -5,6 +5,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 
 namespace hm {
 
@@ -53,7 +54,7 @@ void PopupBlocker::FadeIn() {
     _image->SetEnabled(true);
     if (_button) _button->SetEnabled(true);
     _tweener.Kill();
-    _tweener = engine::Tweens::Fade(*_image, 0.4f, 0.5s);
+    _tweener = engine::Tweens::Fade(*_image, DimAlpha, 0.5s);
 }
 
 void PopupBlocker::FadeOut() {
@@ -135,11 +136,38 @@ void PopupManager::OnSceneSwitched(engine::Camera*) {
     // The popup layer draws in screen space over every scene; no camera to follow.
 }
 
+namespace {
+constexpr std::string_view kCoverName = "Covered";
+}  // namespace
+
+void PopupManager::SetCovered(engine::Node& popup, bool covered) {
+    engine::Node* cover = nullptr;
+    for (const auto& child : popup.Children())
+        if (child->Name() == kCoverName) cover = child.get();
+    if (!covered) {
+        if (cover) cover->SetActive(false);
+        return;
+    }
+    if (!cover) {
+        cover = &popup.AddChild(std::string(kCoverName));
+        cover->Transform().Stretch();
+        auto& image = cover->AddComponent<engine::Image>();
+        image.SetRaycastTarget(false);
+        auto* dim = dynamic_cast<PopupBlocker*>(_blocker);
+        engine::Color color = dim && dim->_image ? dim->_image->GetColor() : engine::Color{};
+        image.SetColor(color.WithAlpha(PopupBlocker::DimAlpha));
+    }
+    // Over everything the popup holds, whatever it added since.
+    cover->SetAsLastSibling();
+    cover->SetActive(true);
+}
+
 void PopupManager::GiveTapsToTheTop() {
     if (!_placeholder) return;
     const auto& shown = _placeholder->Children();
     for (std::size_t i = 0; i < shown.size(); ++i) {
         engine::Node& popup = *shown[i];
+        SetCovered(popup, i + 1 != shown.size());
         auto* group = popup.GetComponent<engine::CanvasGroup>();
         auto taken = std::ranges::find_if(_tapsTaken, [&](const engine::Ref<engine::Node>& node) {
             return node.Get() == &popup;
@@ -190,7 +218,9 @@ ViewManager::Manager::Process PopupManager::ExecuteHideProcess(ViewManager::View
     auto process = Finally([blocker, node, pool, self] {
         if (blocker) Pool::Release(blocker);
         if (node && pool) node->SetParent(*pool);
-        if (self) self->GiveTapsToTheTop();
+        if (!self) return;
+        if (node) self->SetCovered(*node, false);
+        self->GiveTapsToTheTop();
     });
     if (_blocker && _placeholder->ChildCount() == 1) _blocker->FadeOut();
     return process;
