@@ -5,8 +5,10 @@
 
 #include "engine/physics/screen.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/soft_shadow.h"
+#include "ui/views/popup_manager.h"
 
 namespace hm::look {
 
@@ -59,6 +61,13 @@ void Spinner::Update() {
         360.f);
     float shown = _step > 0 ? std::round(_angle / _step) * _step : _angle;
     Transform().SetRotation(shown);
+}
+
+void OverlayContent::LateUpdate() {
+    engine::CanvasGroup* group = _group.Get();
+    if (!group) return;
+    float alpha = PopupManager::TopPopup() ? 0.f : 1.f;
+    if (group->Alpha() != alpha) group->SetAlpha(alpha);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_handlers.h"
 #include "engine/ui/image.h"
@@ -81,6 +82,16 @@ protected:
 
 private:
     float _angle = 0;
+};
+
+// The loading overlay's title, clock and words, which step aside while a popup is shown over
+// the overlay (the game waits on the player then, not on loading) and would peek out beside it.
+class OverlayContent : public engine::ComponentBase<OverlayContent> {
+public:
+    engine::Ref<engine::CanvasGroup> _group;
+
+protected:
+    void LateUpdate() override;
 };
 
 // The soft shadow under a raised panel, made for the pixels of this screen.

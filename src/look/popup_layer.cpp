@@ -90,6 +90,8 @@ Node& BuildLoadingScreen(Node& parent) {
     clock.GetNode().Transform().Place({0.5f, 0.5f}, {300, 300});
 
     Label(middle, "loading", TextStyle::Heading, Surface::Teal);
+    auto& content = middle.AddComponent<OverlayContent>();
+    content._group = &middle.AddComponent<engine::CanvasGroup>();
 
     auto& overlay = root.AddComponent<LoadingScreenClock>();
     overlay._canvasGroup = &group;

@@ -69,6 +69,8 @@ public:
     virtual std::vector<std::string> Keys() const = 0;
     virtual RemoteValue Value(const std::string& key) const = 0;
     virtual FetchInfo LastFetchInfo() const = 0;
+    // The token the service knows this installation by; none when it cannot be had.
+    virtual engine::Task<std::optional<std::string>> InstallationToken() = 0;
 };
 
 }  // namespace hm::platform

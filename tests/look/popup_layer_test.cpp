@@ -106,5 +106,22 @@ TEST_F(PopupLayerTest, ThePoolHandsOutTheInputBlockerThatCatchesTaps) {
     Pool::Release(blocker);
 }
 
+TEST_F(PopupLayerTest, TheOverlaysWordsStepAsideWhileAPopupIsShownOverIt) {
+    LoadingScreenClock* overlay = TransitionManager::ClockScreen();
+    ASSERT_NE(overlay, nullptr);
+    auto* words = overlay->GetNode().Find("Middle")->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(words, nullptr);
+    engine::TaskScope scope;
+    scope.Start(overlay->Show());
+    app.Wait(std::chrono::milliseconds(300));
+    EXPECT_FLOAT_EQ(words->Alpha(), 1);
+    auto handle = PopupManager::Open<SamplePopup>();
+    app.Wait(std::chrono::milliseconds(600));
+    EXPECT_FLOAT_EQ(words->Alpha(), 0) << "they would peek out beside the popup";
+    PopupManager::CloseLast();
+    app.Wait(std::chrono::milliseconds(600));
+    EXPECT_FLOAT_EQ(words->Alpha(), 1);
+}
+
 }  // namespace
 }  // namespace hm::look

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <typeinfo>
 
 #include "content/download/request.h"
 #include "engine/async/scheduler.h"
@@ -73,7 +74,24 @@ engine::Task<LoadedBytes> Load(DownloadProfile profile, std::string url,
                      .report = profile.report});
     engine::Subscription progress;
     if (progressChanged) progress = request.ProgressChanged.Subscribe(progressChanged);
-    co_return co_await request.Execute(cancellationToken);
+    std::string failure;
+    std::string kind;
+    try {
+        co_return co_await request.Execute(cancellationToken);
+    } catch (const engine::Canceled&) {
+        co_return LoadedBytes{LoadResult::Canceled, {}};
+    } catch (const std::exception& error) {
+        // Anything else the request let out is the content's fault, not the connection's.
+        failure = error.what();
+        kind = typeid(error).name();
+    }
+    if (profile.logFailures) {
+        constexpr const char* prefix = "[Remote data loader] Content request path : ";
+        engine::Log::Error("{}{}", prefix, request.Url());
+        engine::Log::Error("{}{}", prefix, failure);
+        engine::Log::Error("{}thrown as {}", prefix, kind);
+    }
+    co_return LoadedBytes{LoadResult::ContentIssue, {}};
 }
 
 engine::Task<LoadedBytes> DownloadBytes(DownloadProfile profile, std::string url,

@@ -18,6 +18,10 @@ LoadResult Request::ResultOf(const engine::HttpResponse& response) {
         case engine::HttpFailure::TimedOut:
         case engine::HttpFailure::ConnectionFailed:
             return LoadResult::ConnectionLost;
+        // A name that does not resolve or a transfer broken off by the other side is the
+        // server's trouble more than the device's: worth asking again.
+        case engine::HttpFailure::NameNotResolved:
+        case engine::HttpFailure::TransferBroken:
         case engine::HttpFailure::TlsFailed:
         case engine::HttpFailure::ProtocolError:
         case engine::HttpFailure::TooLarge:

@@ -25,6 +25,9 @@ namespace hm {
 class WebSpacesService {
 public:
     static constexpr int RetryCount = 3;
+    // The code a cancelled transfer's error carries, as the deployment settings store it; such
+    // an end is not logged as a failure.
+    static constexpr int TaskCancellationHash = -2146233088;
     // A bundle is only fetched with more room than this on the cache volume.
     static constexpr std::uint64_t RequiredFreeSpace = download_core::RequiredFreeSpace;
     static constexpr std::chrono::milliseconds DefaultStallTimeout{7000};

@@ -232,6 +232,12 @@ std::vector<int> RemoteGameConfig::ParseToList(const std::string& key,
     return list;
 }
 
+engine::Task<std::optional<std::string>> RemoteGameConfig::GetInstallationToken() {
+    platform::IRemoteConfigService* service = Service();
+    if (service == nullptr) co_return std::nullopt;
+    co_return co_await service->InstallationToken();
+}
+
 engine::Task<> RemoteGameConfig::WriteSavedParameters() {
     IPlayerProgress* progress = co_await GetPlayerProgress();
     if (progress == nullptr) co_return;
@@ -263,7 +269,7 @@ std::string URIHelper::Privacy() {
     return platform::Current().settings.siteUrl + page;
 }
 
-std::string URIHelper::AppLink() {
+std::string URIHelper::AndroidAppLink() {
     return platform::Current().settings.storeUrl;
 }
 

@@ -42,6 +42,10 @@ public:
     // on for a player at level 1.
     static engine::Task<> WriteSavedParameters();
 
+    // The token the configuration service knows this installation by; none without a
+    // service. The game itself does not ask for it.
+    static engine::Task<std::optional<std::string>> GetInstallationToken();
+
     // Raised with the cohort after every parse, for the "cohort_name" analytics event.
     static engine::Event<const std::string&>& CohortReported();
 };
@@ -52,7 +56,9 @@ class URIHelper {
 public:
     static std::string Terms();
     static std::string Privacy();
-    static std::string AppLink();
+    // The store page of the platform this build is for: the Android one.
+    static std::string AppLink() { return AndroidAppLink(); }
+    static std::string AndroidAppLink();
 };
 
 }  // namespace hm

@@ -72,9 +72,15 @@ HttpFailure FailureOfCurlCode(CURLcode code) {
         case CURLE_BAD_CONTENT_ENCODING:
         case CURLE_HTTP_RETURNED_ERROR:
             return HttpFailure::ProtocolError;
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return HttpFailure::NameNotResolved;
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+            return HttpFailure::TransferBroken;
         default:
-            // Name lookup, refused and reset connections, a body cut short, a server that closed
-            // without answering: the network let the transfer down.
+            // Refused connections, a body cut short, a server that closed without answering:
+            // the network let the transfer down.
             return HttpFailure::ConnectionFailed;
     }
 }

@@ -15,6 +15,10 @@ std::string_view FailureName(HttpFailure failure) {
             return "TimedOut";
         case HttpFailure::ConnectionFailed:
             return "ConnectionFailed";
+        case HttpFailure::NameNotResolved:
+            return "NameNotResolved";
+        case HttpFailure::TransferBroken:
+            return "TransferBroken";
         case HttpFailure::TlsFailed:
             return "TlsFailed";
         case HttpFailure::ProtocolError:

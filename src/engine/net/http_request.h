@@ -49,7 +49,9 @@ enum class HttpFailure {
     None,
     Canceled,
     TimedOut,          // stalled or over its total time
-    ConnectionFailed,  // name lookup, refused, reset, or cut before the body was complete
+    ConnectionFailed,  // refused, or closed before the answer was complete
+    NameNotResolved,   // the host's (or the proxy's) name did not resolve
+    TransferBroken,    // sending the request or receiving the answer broke off with an error
     TlsFailed,         // the handshake failed or the certificate was not trusted for that host
     ProtocolError,     // the server did not speak HTTP properly
     TooLarge,          // the body was longer than the request allowed

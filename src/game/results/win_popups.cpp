@@ -33,6 +33,10 @@ void PlayClick() {
 std::string Text(std::string_view key) {
     return daily::DailyUtils::GetText(key);
 }
+// The other games, above the win popup, which stays as it is.
+void OpenCrossPromo() {
+    if (auto promo = PopupManager::Open<CrossPromoPopup>()) promo->AsOverlay();
+}
 Task<> ShowLoadingOverlay() {
     // The overlay stays up for the flow's next step.
     if (LoadingScreenClock* clock = TransitionManager::ClockScreen()) co_await clock->Show();
@@ -73,6 +77,7 @@ Task<DailyQuestPopupResult> OpenQuests(const WinPopupData& data) {
         PopupManager::OpenWithResult<DailyQuestPopup, DailyQuestPopupData, DailyQuestPopupResult>(
             {data.QuestRepository, data.GameRepository, wallet, data.Provider});
     if (!quests) co_return DailyQuestPopupResult::Default;
+    // Above the win popup, as the shop: see ShowShop.
     quests->AsOverlay();
     co_return co_await quests->WaitForResult();
 }
@@ -148,6 +153,8 @@ Task<> WinPopupParts::ShowShop(GameDataRepository* repository, const char* event
         auto shop = PopupManager::OpenWithResult<ShopPopup, ShopPopupData, bool>(
             {repository, Wallet(*repository),
              BoostersController(*repository, Wallet(*repository))});
+        // An overlay, not a single popup: the win popup has no hiding animation, so covered it
+        // would stay on the screen under the shop and still take taps on its own buttons.
         if (shop) {
             shop->AsOverlay();
             co_await shop->WaitForResult();
@@ -172,7 +179,7 @@ void LevelCompletePopup::OnCreate() {
     if (moreGamesButton)
         Listen(moreGamesButton->Click.Subscribe([] {
             PlayClick();
-            PopupManager::Open<CrossPromoPopup>();
+            OpenCrossPromo();
             Analytics::SendCustomEvent("CrossPromo_WinScreen");
         }));
     auto shop = [this] {
@@ -337,7 +344,7 @@ void StageCompletePopup::OnCreate() {
         Listen(moreGamesButton->Click.Subscribe([] {
             PlayClick();
             Analytics::SendCustomEvent("CrossPromo_WinScreenDaily");
-            PopupManager::Open<CrossPromoPopup>();
+            OpenCrossPromo();
         }));
     auto shop = [this] {
         Tasks().Start(ShowShop(_data.Popup.GameRepository, "ShopOpen_WinScreenDaily"),

@@ -1,5 +1,9 @@
 #include "platform/desktop/desktop_remote_config.h"
 
+#include <array>
+
+#include <openssl/rand.h>
+
 #include "engine/async/scheduler.h"
 #include "engine/io/file_system.h"
 #include "engine/io/structured_reader.h"
@@ -121,6 +125,29 @@ std::vector<std::string> DesktopRemoteConfig::Keys() const {
 RemoteValue DesktopRemoteConfig::Value(const std::string& key) const {
     auto found = _active.find(key);
     return found == _active.end() ? RemoteValue{} : RemoteValue{found->second};
+}
+
+engine::Task<std::optional<std::string>> DesktopRemoteConfig::InstallationToken() {
+    std::filesystem::path file = _dataFolder / InstallationFile;
+    auto token = co_await engine::RunOnWorker([file]() -> engine::Result<std::string> {
+        if (auto kept = engine::ReadFile(file, 256); kept && kept->size() == 32)
+            return std::string(engine::AsText(*kept));
+        std::array<unsigned char, 16> bytes{};
+        if (RAND_bytes(bytes.data(), static_cast<int>(bytes.size())) != 1)
+            return engine::Error{"no random bytes for the installation token"};
+        std::string made;
+        for (unsigned char byte : bytes) made += fmt::format("{:02x}", byte);
+        auto folder = engine::CreateFolders(file.parent_path());
+        if (!folder) return engine::Error{folder.ErrorText()};
+        if (auto written = engine::WriteFileAtomically(file, made); !written)
+            return engine::Error{written.ErrorText()};
+        return made;
+    });
+    if (!token) {
+        engine::Log::Warning("[RemoteConfig] {}", token.ErrorText());
+        co_return std::nullopt;
+    }
+    co_return std::move(*token);
 }
 
 }  // namespace hm::platform

@@ -18,6 +18,7 @@ public:
     static constexpr std::chrono::seconds RequestTimeout{5};
     // Where the activated copy is kept, below the data folder.
     static constexpr std::string_view ActiveFile = "RemoteConfig/active.json";
+    static constexpr std::string_view InstallationFile = "RemoteConfig/installation";
 
     DesktopRemoteConfig(Settings settings, std::filesystem::path dataFolder);
 
@@ -29,6 +30,8 @@ public:
     std::vector<std::string> Keys() const override;
     RemoteValue Value(const std::string& key) const override;
     FetchInfo LastFetchInfo() const override { return _info; }
+    // Made once per data folder, from the system's random source, and kept beside the values.
+    engine::Task<std::optional<std::string>> InstallationToken() override;
 
     // The values of a JSON object as the service keeps them: text, numbers and switches as
     // their text, nested values as their JSON; none for anything but an object.

@@ -1,7 +1,11 @@
 #include "ui/views/popup_manager.h"
 
+#include <algorithm>
+
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 
 namespace hm {
 
@@ -50,7 +54,7 @@ void PopupBlocker::FadeIn() {
     _image->SetEnabled(true);
     if (_button) _button->SetEnabled(true);
     _tweener.Kill();
-    _tweener = engine::Tweens::Fade(*_image, 0.4f, 0.5s);
+    _tweener = engine::Tweens::Fade(*_image, DimAlpha, 0.5s);
 }
 
 void PopupBlocker::FadeOut() {
@@ -132,6 +136,66 @@ void PopupManager::OnSceneSwitched(engine::Camera*) {
     // The popup layer draws in screen space over every scene; no camera to follow.
 }
 
+namespace {
+constexpr std::string_view kCoverName = "Covered";
+}  // namespace
+
+void PopupManager::SetCovered(engine::Node& popup, bool covered) {
+    engine::Node* cover = nullptr;
+    for (const auto& child : popup.Children())
+        if (child->Name() == kCoverName) cover = child.get();
+    if (!covered) {
+        if (cover) cover->SetActive(false);
+        return;
+    }
+    if (!cover) {
+        cover = &popup.AddChild(std::string(kCoverName));
+        cover->Transform().Stretch();
+        auto& image = cover->AddComponent<engine::Image>();
+        image.SetRaycastTarget(false);
+        auto* dim = dynamic_cast<PopupBlocker*>(_blocker);
+        engine::Color color = dim && dim->_image ? dim->_image->GetColor() : engine::Color{};
+        image.SetColor(color.WithAlpha(PopupBlocker::DimAlpha));
+    }
+    // Over everything the popup holds, whatever it added since.
+    cover->SetAsLastSibling();
+    cover->SetActive(true);
+}
+
+void PopupManager::GiveTapsToTheTop() {
+    if (!_placeholder) return;
+    const auto& shown = _placeholder->Children();
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        engine::Node& popup = *shown[i];
+        SetCovered(popup, i + 1 != shown.size());
+        auto* group = popup.GetComponent<engine::CanvasGroup>();
+        auto taken = std::ranges::find_if(_tapsTaken, [&](const engine::Ref<engine::Node>& node) {
+            return node.Get() == &popup;
+        });
+        if (i + 1 == shown.size()) {
+            // Given back only where this layer took them: a popup's own setting stays.
+            if (taken != _tapsTaken.end()) {
+                if (group) group->SetBlocksRaycasts(true);
+                _tapsTaken.erase(taken);
+            }
+            continue;
+        }
+        if (taken != _tapsTaken.end()) continue;
+        if (!group) group = &popup.AddComponent<engine::CanvasGroup>();
+        if (!group->BlocksRaycasts()) continue;
+        // A tap on a covered popup goes on to the dim behind them all: it closes the top one.
+        group->SetBlocksRaycasts(false);
+        _tapsTaken.emplace_back(&popup);
+    }
+    // A popup back in the pool has its taps again for its next opening.
+    std::erase_if(_tapsTaken, [&](const engine::Ref<engine::Node>& node) {
+        if (!node) return true;
+        if (node->Parent() == _placeholder.Get()) return false;
+        if (auto* group = node->GetComponent<engine::CanvasGroup>()) group->SetBlocksRaycasts(true);
+        return true;
+    });
+}
+
 ViewManager::Manager::Process PopupManager::ExecuteShowProcess(ViewManager::View& view) {
     if (_blocker && _placeholder->ChildCount() == 0) _blocker->FadeIn();
     Blocker* blocker = Pool::Get<Blocker>(GetNode());
@@ -140,6 +204,7 @@ ViewManager::Manager::Process PopupManager::ExecuteShowProcess(ViewManager::View
     node.Transform().Stretch();
     node.Transform().SetLocalScale({1, 1});
     node.Transform().SetLocalPosition({0, 0});
+    GiveTapsToTheTop();
     return Finally([blocker] {
         if (blocker) Pool::Release(blocker);
     });
@@ -149,9 +214,13 @@ ViewManager::Manager::Process PopupManager::ExecuteHideProcess(ViewManager::View
     Blocker* blocker = Pool::Get<Blocker>(GetNode());
     engine::Ref<engine::Node> node(&view.GetNode());
     engine::Ref<engine::Node> pool = _pool;
-    auto process = Finally([blocker, node, pool] {
+    engine::Ref<PopupManager> self(this);
+    auto process = Finally([blocker, node, pool, self] {
         if (blocker) Pool::Release(blocker);
         if (node && pool) node->SetParent(*pool);
+        if (!self) return;
+        if (node) self->SetCovered(*node, false);
+        self->GiveTapsToTheTop();
     });
     if (_blocker && _placeholder->ChildCount() == 1) _blocker->FadeOut();
     return process;

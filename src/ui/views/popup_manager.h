@@ -38,6 +38,9 @@ public:
 // The dimmed background behind shown popups; a tap on it closes the top popup.
 class PopupBlocker : public engine::ComponentBase<PopupBlocker>, public IViewBlocker {
 public:
+    // How far the background is dimmed; a popup covered by another is dimmed as much again.
+    static constexpr float DimAlpha = 0.4f;
+
     engine::Ref<engine::Component> _button;  // an IClickSource covering the background
     engine::Ref<engine::Graphic> _image;     // the dimming image
 
@@ -119,12 +122,19 @@ protected:
 
 private:
     engine::Task<> CreatePopups();
+    // Only the popup drawn last takes taps: one under it may have no hiding animation and stay
+    // on the screen, and its buttons must not act behind the popup above. Such a popup is
+    // dimmed too, so that it does not look as if it did.
+    void GiveTapsToTheTop();
+    void SetCovered(engine::Node& popup, bool covered);
 
     engine::Ref<engine::Node> _pool;
     engine::Ref<engine::Node> _placeholder;
     engine::Ref<engine::Canvas> _canvas;
     IViewBlocker* _blocker = nullptr;
     engine::Ref<engine::Component> _blockerComponent;
+    // The covered popups whose taps this layer took away.
+    std::vector<engine::Ref<engine::Node>> _tapsTaken;
 };
 
 }  // namespace hm

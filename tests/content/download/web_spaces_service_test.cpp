@@ -4,6 +4,7 @@
 
 #include "content/content_fixture.h"
 #include "content/download/content_names.h"
+#include "content/download/request.h"
 
 namespace hm {
 namespace {
@@ -188,6 +189,36 @@ TEST_F(WebSpacesServiceTest, AStoredRecordAtAnAbsoluteAddress) {
     service.Dispose();
     EXPECT_EQ(Run(service.DownloadFile<Stored>(server.Url("/record"))).first,
               LoadResult::ConnectionLost);
+}
+
+// What the client's failures come to: a lost or stalled connection is not asked again; a name
+// that does not resolve, a transfer broken off, a refused handshake or an error status is.
+TEST(RequestTest, HowEachFailureCountsForContent) {
+    using engine::HttpFailure;
+    struct Case {
+        HttpFailure failure;
+        int status;
+        LoadResult expected;
+    };
+    for (const Case& c : {
+             Case{HttpFailure::None, 200, LoadResult::Success},
+             Case{HttpFailure::None, 404, LoadResult::ServerUnavailable},
+             Case{HttpFailure::None, 503, LoadResult::ServerUnavailable},
+             Case{HttpFailure::Canceled, 0, LoadResult::Canceled},
+             Case{HttpFailure::TimedOut, 0, LoadResult::ConnectionLost},
+             Case{HttpFailure::ConnectionFailed, 0, LoadResult::ConnectionLost},
+             Case{HttpFailure::NameNotResolved, 0, LoadResult::ServerUnavailable},
+             Case{HttpFailure::TransferBroken, 200, LoadResult::ServerUnavailable},
+             Case{HttpFailure::TlsFailed, 0, LoadResult::ServerUnavailable},
+             Case{HttpFailure::ProtocolError, 0, LoadResult::ServerUnavailable},
+             Case{HttpFailure::TooLarge, 200, LoadResult::ServerUnavailable},
+         }) {
+        SCOPED_TRACE(engine::FailureName(c.failure));
+        engine::HttpResponse response;
+        response.failure = c.failure;
+        response.status = c.status;
+        EXPECT_EQ(Request::ResultOf(response), c.expected);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log/log.h"
+#include "engine/net/curl_transfer.h"
 #include "engine/net/http_test_support.h"
 #include "support/engine/net/test_server.h"
 
@@ -278,6 +279,27 @@ TEST(HttpClientTest, ConnectionReuseCanBeTurnedOff) {
         std::vector<ReceivedRequest> received = server.Received();
         ASSERT_EQ(received.size(), 2u);
         EXPECT_EQ(received[0].remotePort == received[1].remotePort, reuse);
+    }
+}
+
+TEST(HttpClientTest, CurlCodesAreToldApartByWhatFailed) {
+    struct Case {
+        CURLcode code;
+        HttpFailure failure;
+    };
+    for (const Case& c : {
+             Case{CURLE_COULDNT_RESOLVE_HOST, HttpFailure::NameNotResolved},
+             Case{CURLE_COULDNT_RESOLVE_PROXY, HttpFailure::NameNotResolved},
+             Case{CURLE_SEND_ERROR, HttpFailure::TransferBroken},
+             Case{CURLE_RECV_ERROR, HttpFailure::TransferBroken},
+             Case{CURLE_COULDNT_CONNECT, HttpFailure::ConnectionFailed},
+             Case{CURLE_PARTIAL_FILE, HttpFailure::ConnectionFailed},
+             Case{CURLE_GOT_NOTHING, HttpFailure::ConnectionFailed},
+             Case{CURLE_OPERATION_TIMEDOUT, HttpFailure::TimedOut},
+             Case{CURLE_PEER_FAILED_VERIFICATION, HttpFailure::TlsFailed},
+         }) {
+        SCOPED_TRACE(curl_easy_strerror(c.code));
+        EXPECT_EQ(FailureOfCurlCode(c.code), c.failure);
     }
 }
 

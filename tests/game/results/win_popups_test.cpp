@@ -105,5 +105,24 @@ TEST_F(WinPopupsTest, TheQuestTutorialHoldsTheBackKeyUntilTheQuestButtonIsTapped
     EXPECT_EQ(answer, LevelCompleteResult::Home);
 }
 
+TEST_F(WinPopupsTest, TheShopOpensAboveThePopupAndKeepsItsButtonsAway) {
+    Finish(16);
+    Wait(2s);
+    Tap("LevelCompletePopup/Panel/Buttons/Pair/Shop");
+    Wait(0.5s);
+    ASSERT_TRUE(Shown("ShopPopup"));
+    // The win popup stays on the screen under the shop, but its buttons are not for now.
+    Tap("LevelCompletePopup/Panel/Buttons/Pair/Home");
+    Wait(0.5s);
+    EXPECT_FALSE(answer);
+    EXPECT_TRUE(Shown("ShopPopup"));
+    app.Back();
+    Wait(0.5s);
+    EXPECT_FALSE(Shown("ShopPopup"));
+    EXPECT_TRUE(Shown("LevelCompletePopup"));
+    Tap("LevelCompletePopup/Panel/Buttons/Pair/Home");
+    EXPECT_EQ(answer, LevelCompleteResult::Home);
+}
+
 }  // namespace
 }  // namespace hm::testing

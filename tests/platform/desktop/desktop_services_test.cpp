@@ -101,5 +101,25 @@ TEST_F(DesktopServicesTest, FetchedValuesCountOnlyOnceActivatedAndAreKept) {
     EXPECT_EQ(server.Received().size(), 1u);
 }
 
+TEST_F(DesktopServicesTest, TheInstallationTokenIsMadeOnceAndKeptPerDataFolder) {
+    engine::TemporaryFolder other;
+    auto tokenOf = [&](const std::filesystem::path& folder) {
+        DesktopRemoteConfig config(Settings{}, folder);
+        std::optional<std::optional<std::string>> token;
+        engine::TaskScope scope;
+        scope.Start([](DesktopRemoteConfig& c, auto& out) -> engine::Task<> {
+            out = co_await c.InstallationToken();
+        }(config, token));
+        EXPECT_TRUE(FramesUntil([&] { return token.has_value(); }));
+        return token.value_or(std::nullopt).value_or("");
+    };
+    std::string first = tokenOf(data.Path());
+    EXPECT_EQ(first.size(), 32u);
+    EXPECT_EQ(tokenOf(data.Path()), first);
+    std::string elsewhere = tokenOf(other.Path());
+    EXPECT_EQ(elsewhere.size(), 32u);
+    EXPECT_NE(elsewhere, first);
+}
+
 }  // namespace
 }  // namespace hm::platform
