@@ -16,7 +16,7 @@ void CheckRoundTrip(const hm::GameSave& save) {
     FUZZ_CHECK(rebytes && *rebytes == *bytes);
 
     auto json = engine::ToJson(save);
-    FUZZ_CHECK(json);
+    FUZZ_CHECK(json);  // The payload holds no fractions, so nothing JSON could not carry.
     auto fromJson = hm::GameSave::FromJson(*json);
     FUZZ_CHECK(fromJson);
     FUZZ_CHECK(fromJson->LevelNumber() == save.LevelNumber());

@@ -26,12 +26,11 @@ void ReadAs(engine::ByteView bytes) {
     auto reencoded = engine::EncodeRecord(*again);
     FUZZ_CHECK(reencoded && *reencoded == *encoded);
 
-    // Every record has a JSON form as well (the cloud save's text, the content files); what was
-    // read from bytes must survive it.
-    auto json = engine::ToJson(*record, {.indent = -1, .omitDefaults = false});
-    FUZZ_CHECK(json);
-    auto fromJson = engine::FromJson<T>(*json);
-    FUZZ_CHECK(fromJson);
+    // Every record has a JSON form as well (the cloud save's text, the content files). It
+    // refuses what JSON cannot hold (NaN, infinities, which the binary form keeps), but what it
+    // writes must read back.
+    if (auto json = engine::ToJson(*record, {.indent = -1, .omitDefaults = false}))
+        FUZZ_CHECK(engine::FromJson<T>(*json));
     if constexpr (std::is_same_v<T, hm::DailyQuestData>) {
         // A quest's stored fraction is turned back into repetitions against the quest's count.
         for (const auto& [name, entry] : record->dailyQuestProgress) {

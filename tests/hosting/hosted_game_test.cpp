@@ -51,13 +51,18 @@ protected:
             game.Tap("Button1");
             ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Lobby"; }, kLimit));
         }
+        // The first start may not have written its fresh record yet.
         auto file = data.Path() / "game.dat";
-        auto bytes = engine::ReadFile(file);
-        ASSERT_TRUE(bytes) << bytes.ErrorText();
-        auto progress = engine::DecodeRecord<GameData>(*bytes);
-        ASSERT_TRUE(progress) << progress.ErrorText();
-        progress->levelNumber = level;
-        auto written = engine::EncodeRecord(*progress);
+        GameData progress;
+        if (engine::Exists(file)) {
+            auto bytes = engine::ReadFile(file);
+            ASSERT_TRUE(bytes) << bytes.ErrorText();
+            auto stored = engine::DecodeRecord<GameData>(*bytes);
+            ASSERT_TRUE(stored) << stored.ErrorText();
+            progress = *stored;
+        }
+        progress.levelNumber = level;
+        auto written = engine::EncodeRecord(progress);
         ASSERT_TRUE(written);
         ASSERT_TRUE(engine::WriteFileAtomically(file, *written));
     }
