@@ -20,6 +20,12 @@ if(HARROWMERE_SANITIZERS)
   add_link_options(-fsanitize=${HARROWMERE_SANITIZERS})
 endif()
 
+# Every library is instrumented for coverage, so the fuzzers are guided through the game's code;
+# only the fuzz targets link libFuzzer's main.
+if(HARROWMERE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 if(HARROWMERE_DEVELOPMENT)
   add_compile_definitions(HARROWMERE_DEVELOPMENT)
 endif()

@@ -5,8 +5,11 @@
 //  - cpp-httplib builds tables lazily; the first use by two handler threads at once looks like a
 //    race, since the guard's ordering is invisible.
 //  - Cairo's pattern pools (the backend's drawing) synchronise out of the checker's sight.
+//  - The C library guards its time zone with a lock of its own; libzip's time stamps reach it
+//    from every thread that packs a bundle (the backend program has its own list).
 extern "C" const char* __tsan_default_suppressions() {
     return "race:libSDL2-2.0.so\n"
            "race:libcpp-httplib.so\n"
-           "called_from_lib:libcairo.so.2\n";
+           "called_from_lib:libcairo.so.2\n"
+           "race:tzset_internal\n";
 }

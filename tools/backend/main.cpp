@@ -23,9 +23,11 @@
 #if __has_feature(thread_sanitizer)
 // Cairo recycles its patterns through lock-free pools whose atomics the thread checker cannot
 // see, being outside the checked code; each picture is drawn on its own context, which Cairo
-// supports from any thread.
+// supports from any thread. The C library guards its time zone with a lock of its own, which
+// libzip's time stamps reach from every exporting thread.
 extern "C" const char* __tsan_default_suppressions() {
-    return "called_from_lib:libcairo.so.2\n";
+    return "called_from_lib:libcairo.so.2\n"
+           "race:tzset_internal\n";
 }
 #endif
 #endif

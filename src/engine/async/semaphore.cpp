@@ -1,9 +1,34 @@
 #include "engine/async/semaphore.h"
 
+#include "engine/async/frame_teardown.h"
+#include "engine/async/scheduler.h"
+
 namespace engine {
+namespace {
+
+// A slot let go while frames are being destroyed is handed on at the start of the next frame,
+// not in the middle of the teardown, where the waiter it resumed could reach objects that are
+// half destroyed. Meanwhile the slot counts as free and the waiters keep their places.
+template <typename Gate>
+void LetGo(const std::shared_ptr<Gate>& gate) {
+    Scheduler* scheduler = Scheduler::Current();
+    if (gate->waiters.empty() || !detail::InFrameTeardown() || !scheduler) {
+        gate->Release();
+        return;
+    }
+    ++gate->free;
+    scheduler->Post([weak = std::weak_ptr(gate)] {
+        auto gate = weak.lock();
+        if (!gate || gate->free <= 0 || gate->waiters.empty()) return;
+        --gate->free;
+        gate->Release();
+    });
+}
+
+}  // namespace
 
 void SemaphoreLease::Release() {
-    if (auto gate = _gate.lock()) gate->Release();
+    if (auto gate = _gate.lock()) LetGo(gate);
     _gate.reset();
 }
 
@@ -47,7 +72,7 @@ AsyncSemaphore::Awaiter::Awaiter(std::shared_ptr<SemaphoreLease::Gate> gate,
 AsyncSemaphore::Awaiter::~Awaiter() {
     if (_queued) _gate->waiters.erase(_entry);
     // A slot handed over to a task that was destroyed before it resumed goes on to the next.
-    if (_granted) _gate->Release();
+    if (_granted) LetGo(_gate);
 }
 
 bool AsyncSemaphore::Awaiter::await_ready() {

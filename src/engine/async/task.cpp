@@ -1,9 +1,24 @@
 #include "engine/async/task.h"
 
+#include "engine/async/frame_teardown.h"
 #include "engine/log/log.h"
 
 namespace engine {
 namespace detail {
+
+namespace {
+thread_local int teardowns = 0;
+}  // namespace
+
+bool InFrameTeardown() {
+    return teardowns > 0;
+}
+FrameTeardown::FrameTeardown() {
+    ++teardowns;
+}
+FrameTeardown::~FrameTeardown() {
+    --teardowns;
+}
 
 void ReportFailure(const TaskRoot& root) {
     if (!root.failure || IsCanceled(root.failure)) return;
@@ -21,7 +36,10 @@ void Settle(TaskRoot* root) {
     if (root->running > 0 || !(root->finished || root->stopped)) return;
     std::shared_ptr<TaskRoot> keep = root->shared_from_this();
     if (root->finished) ReportFailure(*root);
-    if (auto top = std::exchange(root->top, {})) top.destroy();
+    if (auto top = std::exchange(root->top, {})) {
+        FrameTeardown teardown;
+        top.destroy();
+    }
     if (TaskScope* scope = std::exchange(root->scope, nullptr)) scope->_roots.erase(root->entry);
 }
 
@@ -70,7 +88,10 @@ void TaskScope::StopAll() {
         root->scope = nullptr;
         root->stopped = true;
         if (root->running == 0) {
-            if (auto top = std::exchange(root->top, {})) top.destroy();
+            if (auto top = std::exchange(root->top, {})) {
+                detail::FrameTeardown teardown;
+                top.destroy();
+            }
         }
     }
 }

@@ -44,7 +44,19 @@ bool CheckText(const std::string& text, WriteContext& context) {
     return Fail(context, "text is not valid UTF-8");
 }
 
+namespace {
+constexpr date::sys_seconds kFirstDate = date::sys_days{date::year{1} / date::January / 1};
+constexpr date::sys_seconds kLastDate =
+    date::sys_days{date::year{9999} / date::December / 31} + std::chrono::seconds{86399};
+constexpr std::string_view kOutOfRange = "the date is outside the years 1 to 9999";
+}  // namespace
+
+bool CheckDateRange(date::sys_seconds seconds, ReadContext& context) {
+    return (seconds >= kFirstDate && seconds <= kLastDate) || Fail(context, kOutOfRange);
+}
+
 bool FormatDate(date::sys_seconds seconds, Json& out, WriteContext& context) {
+    if (seconds < kFirstDate || seconds > kLastDate) return Fail(context, kOutOfRange);
     std::string format(context.dates->write);
     try {
         out = date::format(format, seconds);

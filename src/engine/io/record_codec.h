@@ -77,6 +77,9 @@ bool CheckText(const std::string& text, WriteContext& context);
 // JSON dates are whole seconds; the binary form keeps the time point's own precision.
 bool FormatDate(date::sys_seconds seconds, Json& out, WriteContext& context);
 bool ParseDate(const Json& value, date::sys_seconds& seconds, ReadContext& context);
+// Dates are kept within the years 1 to 9999, the years the text form holds: a binary record
+// with a date beyond them is damaged, and would be written as text that nothing reads back.
+bool CheckDateRange(date::sys_seconds seconds, ReadContext& context);
 
 template <typename T>
 struct IsOptional : std::false_type {};
@@ -359,11 +362,14 @@ bool Read(const Json& value, T& out, ReadContext& context) {
             typename Duration::rep count{};
             if constexpr (std::floating_point<typename Duration::rep>) {
                 if (!Read(value, count, context)) return false;
+                if (!std::isfinite(count)) return Fail(context, "the date is not a number");
             } else if (!ReadInteger(value, count, context)) {
                 return false;
             }
             out = T(Duration(count));
-            return true;
+            return CheckDateRange(
+                date::floor<std::chrono::seconds>(date::sys_time<Duration>(out.time_since_epoch())),
+                context);
         }
         date::sys_seconds seconds;
         if (!ParseDate(value, seconds, context)) return false;

@@ -1,6 +1,8 @@
 #include "meta/quests/daily_quest_data_repository.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/runtime/runtime.h"
 
@@ -12,8 +14,11 @@ date::local_seconds DailyQuestDataRepository::LocalNow() {
 }
 
 int DailyQuestDataRepository::RepetitionsDone(float progress, int repetitionCount) {
-    float done = static_cast<float>(repetitionCount) * progress;
-    return static_cast<int>(std::round(done));
+    // The fraction comes from the stored record and the count from the content server: a
+    // fraction that is no number or lies outside 0..1 counts as none or all of them, and the
+    // product is taken where it cannot overflow.
+    double fraction = std::isnan(progress) ? 0.0 : std::clamp(double{progress}, 0.0, 1.0);
+    return static_cast<int>(std::lround(fraction * repetitionCount));
 }
 
 void DailyQuestDataRepository::CheckResetAllData() {
@@ -39,7 +44,7 @@ bool DailyQuestDataRepository::IncreaseQuestProgress(const std::string& questNam
     auto bridge = GetUpdateBridge();
     DailyQuestProgressEntry& entry = bridge->dailyQuestProgress[questName];
     if (entry.isCompleted) return true;
-    int done = RepetitionsDone(entry.progress, repetitionCount) + 1;
+    std::int64_t done = std::int64_t{RepetitionsDone(entry.progress, repetitionCount)} + 1;
     if (done < repetitionCount) {
         entry = {static_cast<float>(done) / static_cast<float>(repetitionCount), false, false};
         return false;

@@ -269,6 +269,32 @@ TEST_F(AsyncTest, SemaphoreIsFirstComeAndACancelledWaitTakesNoSlot) {
     EXPECT_EQ(gate.CurrentCount(), 1);
 }
 
+TEST_F(AsyncTest, ASlotLetGoByAStoppedTaskPassesOnAtTheNextFrameNotDuringTheStop) {
+    // A waiter resumed in the middle of an owner's teardown could reach what it destroys.
+    AsyncSemaphore gate;
+    std::vector<std::string> trace;
+    auto holder = [](AsyncSemaphore& gate, std::vector<std::string>& trace) -> Task<> {
+        SemaphoreLease lease = co_await gate.Acquire();
+        trace.push_back("held");
+        for (;;) co_await NextFrame();
+    };
+    auto waiter = [](AsyncSemaphore& gate, std::vector<std::string>& trace,
+                     std::string name) -> Task<> {
+        SemaphoreLease lease = co_await gate.Acquire();
+        trace.push_back(name + " in");
+    };
+    TaskScope owner, others;
+    owner.Start(holder(gate, trace));
+    auto first = others.Start(waiter(gate, trace, "first"));
+    others.Start(waiter(gate, trace, "second"));
+    owner.StopAll();
+    trace.push_back("stopped");
+    first.Stop();  // gone before its turn came: the slot goes on to the next
+    Frames(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"held", "stopped", "second in"}));
+    EXPECT_EQ(gate.CurrentCount(), 1);
+}
+
 TEST_F(AsyncTest, ListenerMayDestroyTheSenderAndUnsubscribeOthersDuringARaise) {
     auto event = std::make_unique<Event<int>>();
     std::vector<std::string> trace;

@@ -161,6 +161,11 @@ TEST(RecordTest, ForeignOrDamagedBytesAreErrorsNamingTheFault) {
          "Days[0][0]: expected a list of 3 items"},
         {"list for a map", Named("Everything", {{"Counters", {1, 2}}}),
          "Counters: expected an object, found a list"},
+        // Past the years that the text form holds, so the JSON form could not carry it on.
+        {"date far ahead", Named("Everything", {{"LastOpen", 1ll << 62}}),
+         "LastOpen: the date is outside the years 1 to 9999"},
+        {"date before year one", Named("Everything", {{"Release", -(1ll << 40)}}),
+         "Release: the date is outside the years 1 to 9999"},
     };
     for (const auto& test : cases) {
         auto read = DecodeRecord<Everything>(test.bytes);
@@ -277,6 +282,15 @@ TEST(RecordTest, DatesFollowTheFormatsOfTheirField) {
                 << read.ErrorText();
         }
     }
+
+    // A date the text form cannot hold is refused rather than written as text nothing reads.
+    Stamped far;
+    far.When = sys_days(year(10000) / 1 / 1);
+    auto written = ToJson(far);
+    ASSERT_FALSE(written.Ok());
+    EXPECT_NE(written.ErrorText().find("When: the date is outside the years 1 to 9999"),
+              std::string::npos)
+        << written.ErrorText();
 
     auto own = FromJson<Stamped>(R"({"Day": "29.12.2026"})");
     ASSERT_TRUE(own.Ok()) << own.ErrorText();

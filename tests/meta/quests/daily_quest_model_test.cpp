@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -117,6 +118,26 @@ TEST_F(DailyQuestModelTest, ProgressIsAFractionThatCompletesOnce) {
         quests->SetQuestRewardReceiving(name);
     EXPECT_FALSE(quests->CheckUnreceivedReward());
     EXPECT_EQ(Stored().dailyQuestProgress.at("three"), (DailyQuestProgressEntry{1, true, true}));
+}
+
+TEST(DailyQuestRepetitionsTest, AStoredFractionStandsForWholeRepetitionsWithinTheCount) {
+    constexpr int kMax = std::numeric_limits<int>::max();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    struct Case {
+        float progress;
+        int count;
+        int done;
+    };
+    // The fractions of a damaged record, and counts as large as the configuration may give.
+    const Case cases[] = {
+        {0.6666667f, 3, 2}, {0.33333334f, 3, 1}, {1, kMax, kMax}, {0.5f, kMax, 1073741824},
+        {kNaN, 5, 0},       {kInfinity, 5, 5},   {-2, 5, 0},      {7, 5, 5},
+        {0.5f, -4, -2}};
+    for (const Case& test : cases) {
+        EXPECT_EQ(DailyQuestDataRepository::RepetitionsDone(test.progress, test.count), test.done)
+            << test.progress << " of " << test.count;
+    }
 }
 
 TEST_F(DailyQuestModelTest, HandlerCountsReportsOfTheItemsKindThatPassTheTest) {
