@@ -43,6 +43,15 @@ fs::path SelfPath() {
     return error ? fs::path("harrowmere-soak") : self;
 }
 
+// Where working folders go by default: memory when the system has it, since the game syncs
+// every file it writes and a loaded disk makes the syncs, not the game, the pace of a run. A kill
+// leaves the same files on either.
+fs::path WorkRoot() {
+    std::error_code error;
+    if (fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
 fs::path DefaultBackend() {
 #ifdef SOAK_BACKEND
     return SOAK_BACKEND;
@@ -224,7 +233,7 @@ void PrintReached(const nlohmann::json& summaries) {
 }
 
 int RunSeeds(SeedsOptions options) {
-    if (options.folder.empty()) options.folder = fs::temp_directory_path() / "harrowmere-soak";
+    if (options.folder.empty()) options.folder = WorkRoot() / "harrowmere-soak";
     fs::create_directories(options.folder);
     nlohmann::json summaries = nlohmann::json::array();
     int failed = 0;
@@ -337,8 +346,7 @@ int main(int argc, char** argv) {
     if (play->parsed()) return PlayIn(playIn);
     if (killing->parsed() || disk->parsed()) {
         kills.backend = seeds.backend;
-        kills.folder =
-            seeds.folder.empty() ? fs::temp_directory_path() / "harrowmere-kill" : seeds.folder;
+        kills.folder = seeds.folder.empty() ? WorkRoot() / "harrowmere-kill" : seeds.folder;
         kills.self = SelfPath();
         return killing->parsed() ? RunKills(kills) : RunDiskFaults(kills);
     }

@@ -162,6 +162,21 @@ TEST_F(MainFlowTest, BeyondTheOrderTheAllLevelsPopupShowsAboveTheOverlayAndTakes
     EXPECT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
 }
 
+TEST_F(MainFlowTest, WithoutADailyModeTheWayIntoItLeavesThePlayerInTheLobby) {
+    MainFlowParts::Get().RunDailyFlow = nullptr;
+    WriteLevelOrder(kLastLevel);
+    ReturningPlayer(kLastLevel + 1);
+    StartFlow();
+    WaitForLobby();
+    Tap(Lobby()->_levelButton->GetNode());
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<AllLevelsCompletePopup>(); }));
+    Settle();
+    Tap(OpenPopup<AllLevelsCompletePopup>()->_dailyButton->GetNode());
+    EXPECT_TRUE(app.WaitUntil([this] { return OverlayDown() && !PopupManager::TopPopup(); }))
+        << "the overlay the button put up comes down again";
+    EXPECT_EQ(dailyRuns, 0);
+}
+
 TEST_F(MainFlowTest, AReleaseDateInTheFutureHoldsALevelBackButAMalformedOneDoesNot) {
     // Release dates are read from level 3128 on.
     WriteLevelOrder(3130, {{3129, "2999-01-01 00:00:00"}, {3130, "soon"}});
