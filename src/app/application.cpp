@@ -18,6 +18,8 @@
 #include "daily/daily_registration.h"
 #include "daily/data/daily_utils.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/io/file_system.h"
+#include "engine/log/log.h"
 #include "engine/physics/camera.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas.h"
@@ -91,6 +93,9 @@ Application::Application(engine::Host& host, ApplicationOptions options)
       _runtime(std::make_unique<engine::Runtime>(
           host, engine::RuntimeOptions{.dataFolder = _options.dataFolder,
                                        .workerThreads = _options.workerThreads})) {
+    // A run that was killed mid-write left its temporaries; nothing of this run writes yet.
+    if (int removed = engine::RemoveLeftoverTemporaries(_runtime->DataFolder()); removed > 0)
+        engine::Log::Info("Removed {} temporary files left by an earlier run", removed);
     // Before anything else of the game, so that no event reaches a provider of an earlier run.
     Analytics::Init();
     InstallSystems();

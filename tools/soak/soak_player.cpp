@@ -58,6 +58,10 @@ std::uint64_t Mix(std::uint64_t hash, std::string_view text) {
 bool IsUnhandled(std::string_view line) {
     return line.find("Unobserved task failure") != std::string_view::npos;
 }
+// A soak without the game's own resources plays another game; better to stop at once.
+bool IsBrokenSetup(std::string_view line) {
+    return line.find("The built-in resources are missing") != std::string_view::npos;
+}
 
 bool IsWriteFailure(std::string_view line) {
     for (std::string_view sign : {"Save data error", "Cannot write", "Cannot create", "Cannot sync",
@@ -141,6 +145,7 @@ public:
             if (level == engine::LogLevel::Warning) ++log->warnings;
             if (level == engine::LogLevel::Error) ++log->errors;
             if (IsUnhandled(text)) log->unhandled.emplace_back(text);
+            if (IsBrokenSetup(text)) log->unhandled.emplace_back(fmt::format("setup: {}", text));
             if (level != engine::LogLevel::Info && IsWriteFailure(text)) ++log->writeFailures;
             if (log->echo) fmt::print(stderr, "  [{}] {}\n", engine::LevelName(level), text);
         });
