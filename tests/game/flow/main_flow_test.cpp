@@ -162,18 +162,19 @@ TEST_F(MainFlowTest, BeyondTheOrderTheAllLevelsPopupShowsAboveTheOverlayAndTakes
     EXPECT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
 }
 
+// The ways into the daily mode (a daily quest's play button among them) put the loading overlay
+// up for the daily mode to take down.
 TEST_F(MainFlowTest, WithoutADailyModeTheWayIntoItLeavesThePlayerInTheLobby) {
     MainFlowParts::Get().RunDailyFlow = nullptr;
-    WriteLevelOrder(kLastLevel);
-    ReturningPlayer(kLastLevel + 1);
+    ReturningPlayer(2);
     StartFlow();
     WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<AllLevelsCompletePopup>(); }));
-    Settle();
-    Tap(OpenPopup<AllLevelsCompletePopup>()->_dailyButton->GetNode());
-    EXPECT_TRUE(app.WaitUntil([this] { return OverlayDown() && !PopupManager::TopPopup(); }))
-        << "the overlay the button put up comes down again";
+    engine::TaskScope scope;
+    scope.Start(Overlay().Show());
+    ASSERT_TRUE(app.WaitUntil([this] { return !OverlayDown(); }));
+    Lobby()->OnDailyClick.Raise();
+    EXPECT_TRUE(app.WaitUntil([this] { return OverlayDown(); }))
+        << "nothing else would take the overlay down";
     EXPECT_EQ(dailyRuns, 0);
 }
 
