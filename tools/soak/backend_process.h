@@ -14,7 +14,9 @@ namespace soak {
 
 class BackendProcess {
 public:
-    // Starts the program and waits until it has bound its port and written its settings.
+    // Starts the program and waits until it has bound its port and written its settings. It
+    // serves the default remote configuration with a short chest sprint, so that a few
+    // minutes of play reach a chest.
     static engine::Result<BackendProcess> Start(const std::filesystem::path& program,
                                                 const std::filesystem::path& folder);
     BackendProcess(BackendProcess&& other) noexcept;

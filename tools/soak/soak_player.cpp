@@ -477,7 +477,7 @@ private:
             _report.actions[action]++;
             Step(detail.empty() ? action : action + " " + detail);
         };
-        if (inLevel && take(0.40)) {
+        if (inLevel && take(0.55)) {
             Vec2 at = screen.differences[Pick(0, static_cast<int>(screen.differences.size()) - 1)];
             did("find", fmt::format("{:.0f},{:.0f}", at.x, at.y));
             Tap(at);
