@@ -13,8 +13,10 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -123,6 +125,40 @@ FileCheck CheckFiles(const fs::path& data, const Snapshot& before) {
     return check;
 }
 
+// Waits until a temporary file appears anywhere under the folder, which is the game starting a
+// write; false when none did in time.
+bool WaitForAWrite(const fs::path& folder, std::chrono::milliseconds limit) {
+    int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    if (watch < 0) return false;
+    auto add = [&](const fs::path& each) {
+        inotify_add_watch(watch, each.c_str(), IN_CREATE | IN_ONLYDIR);
+    };
+    add(folder);
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error))
+        if (it->is_directory()) add(it->path());
+    auto deadline = std::chrono::steady_clock::now() + limit;
+    bool seen = false;
+    alignas(inotify_event) char buffer[16384];
+    while (!seen && std::chrono::steady_clock::now() < deadline) {
+        pollfd ready{.fd = watch, .events = POLLIN};
+        if (poll(&ready, 1, 50) <= 0) continue;
+        ssize_t got = read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < got;) {
+            auto* event = reinterpret_cast<inotify_event*>(buffer + at);
+            std::string name = event->len ? event->name : "";
+            if (event->mask & IN_ISDIR)
+                add(folder / name);
+            else if (name.find(".tmp-") != std::string::npos)
+                seen = true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    return seen;
+}
+
 pid_t Spawn(const std::vector<std::string>& args, const fs::path& log) {
     std::vector<std::string> copy = args;
     std::vector<char*> argv;
@@ -202,7 +238,7 @@ int RunKills(const KillOptions& options) {
     fs::remove_all(play);
     fs::create_directories(play / "data");
     std::mt19937_64 random(options.seed);
-    int faults = 0, killedMidway = 0, starts = 0, maxTemporaries = 0;
+    int faults = 0, killedMidway = 0, starts = 0, maxTemporaries = 0, atAWrite = 0;
     long whole = 0, old = 0, changed = 0, torn = 0;
     int damaged = 0;
     for (int round = 1; round <= options.rounds; ++round) {
@@ -213,10 +249,21 @@ int RunKills(const KillOptions& options) {
         pid_t child =
             Spawn(PlayArgs(options, settings, play, options.seed * 1000 + round, false), log);
         if (child < 0) return 2;
-        // Most kills land while the game starts (its busiest writing), some while it plays.
+        // Every other kill lands the moment the game begins writing a file (a temporary appears),
+        // or a few hundred microseconds into it; the rest at a random time, most while the game
+        // starts (its busiest writing), some while it plays.
         double after = std::uniform_real_distribution<double>(0.05, 1)(random) *
                        (std::bernoulli_distribution(0.7)(random) ? 4 : 15);
-        std::this_thread::sleep_for(std::chrono::duration<double>(after));
+        if (round % 2 == 0) {
+            auto into =
+                std::chrono::microseconds(std::uniform_int_distribution<int>(0, 400)(random));
+            if (WaitForAWrite(play / "data", std::chrono::seconds(20))) {
+                std::this_thread::sleep_for(into);
+                ++atAWrite;
+            }
+        } else {
+            std::this_thread::sleep_for(std::chrono::duration<double>(after));
+        }
         int status = 0;
         if (waitpid(child, &status, WNOHANG) == 0) {
             kill(child, SIGKILL);
@@ -259,9 +306,10 @@ int RunKills(const KillOptions& options) {
         }
         if (round % 10 == 0 || round == options.rounds) {
             fmt::print(
-                "{} rounds: {} killed mid-run, {} file checks ({} old, {} new), {} faults, "
-                "at most {} temporaries left, {} set aside, {} torn log lines\n",
-                round, killedMidway, whole, old, changed, faults, maxTemporaries, damaged, torn);
+                "{} rounds: {} killed mid-run ({} as a write began), {} file checks ({} old, {} "
+                "new), {} faults, at most {} temporaries left, {} set aside, {} torn log lines\n",
+                round, killedMidway, atAWrite, whole, old, changed, faults, maxTemporaries, damaged,
+                torn);
             std::fflush(stdout);
         }
     }
@@ -300,6 +348,7 @@ int CheckDisk(const std::string& what, const KillOptions& options, const fs::pat
                                  .folder = playFolder,
                                  .settingsJson = text,
                                  .proxy = &proxy,
+                                 .verbose = options.verbose,
                                  .diskFaults = false,
                                  .restarts = true,
                                  .diskAlwaysFaulty = true});

@@ -15,6 +15,7 @@ namespace soak {
 struct KillOptions {
     int rounds = 200;
     std::uint64_t seed = 1;
+    bool verbose = false;
     std::filesystem::path backend, folder, self;
 };
 

@@ -192,14 +192,31 @@ int PlaySeedsInChildren(const SeedsOptions& options, const fs::path& settingsFil
             for (auto& arg : args) argv.push_back(arg.data());
             argv.push_back(nullptr);
             fs::path log = options.folder / fmt::format("seed-{}.log", seed);
+            // The run's output goes through a pipe to a copier of its own: a run that makes the
+            // disk full for itself (a file-size limit) could not write a log file then, and a
+            // sanitizer's report would be lost.
+            int pipe[2];
+            if (::pipe2(pipe, O_CLOEXEC) != 0) return -1;
             posix_spawn_file_actions_t files;
             posix_spawn_file_actions_init(&files);
-            posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                             0644);
-            posix_spawn_file_actions_adddup2(&files, 1, 2);
+            posix_spawn_file_actions_adddup2(&files, pipe[1], 1);
+            posix_spawn_file_actions_adddup2(&files, pipe[1], 2);
             pid_t pid = -1;
             int spawned = posix_spawn(&pid, self.c_str(), &files, nullptr, argv.data(), environ);
             posix_spawn_file_actions_destroy(&files);
+            posix_spawn_file_actions_init(&files);
+            posix_spawn_file_actions_adddup2(&files, pipe[0], 0);
+            posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0644);
+            std::string cat = "/bin/cat";
+            std::vector<char*> catArgv{cat.data(), nullptr};
+            pid_t copier = -1;
+            if (spawned == 0)
+                spawned =
+                    posix_spawn(&copier, cat.c_str(), &files, nullptr, catArgv.data(), environ);
+            posix_spawn_file_actions_destroy(&files);
+            close(pipe[0]);
+            close(pipe[1]);
             if (spawned != 0) {
                 fmt::print(stderr, "harrowmere-soak: cannot start a run: {}\n", strerror(spawned));
                 return -1;
@@ -317,6 +334,7 @@ int main(int argc, char** argv) {
     killing->add_option("--seed", kills.seed, "Seed of the play and of the kill moments");
     CLI::App* disk = cli.add_subcommand(
         "disk", "Play on a full and on a read-only disk (needs root for the mounts)");
+    disk->add_flag("--verbose", kills.verbose, "Print every step and the game's log");
     CLI::App* play = cli.add_subcommand("play-in", "")->group("");
     PlayInOptions playIn;
     play->add_option("--seed", playIn.seed);

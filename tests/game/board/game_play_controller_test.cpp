@@ -120,6 +120,17 @@ TEST_F(CountdownTest, FindsInQuickSuccessionLightTheirOwnSlotsInOrder) {
     EXPECT_EQ(Lit(), 2);
 }
 
+// The board goes with its screen (home, a new day, a quit) while a found difference's spark
+// is still flying to the strip; the flight belongs to the controller, which outlives the board.
+TEST_F(CountdownTest, ASparkInFlightWhenTheBoardGoesEndsWithoutTouchingIt) {
+    app.TapAt(On(Up(0)));
+    app.Frames(2);
+    view->GetNode().Destroy();
+    app.Wait(1s);
+    controller.reset();
+    app.Frames(2);
+}
+
 TEST_F(CountdownTest, StandsStillOnceItsControllerIsDisposed) {
     controller->StartTimer();
     app.Wait(1.2s);
