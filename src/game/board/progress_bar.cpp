@@ -163,6 +163,9 @@ engine::Task<> TrailController::MoveTrail(engine::Ref<Point> point) {
     trail.Transform().SetPosition(from);
     engine::Ref<engine::Node> target = _targets.front();
     engine::Vec2 to = target ? target->Transform().Position() : from;
+    // The flight is its starter's task, which may outlive this strip: a scene that goes frees
+    // the strip and its spark at once, and the flight ends afterwards.
+    engine::Ref<TrailController> self(this);
     co_await engine::Tweens::To(
         [copy] { return copy ? copy->Transform().Position() : engine::Vec2{}; },
         [copy](engine::Vec2 at) {
@@ -170,6 +173,7 @@ engine::Task<> TrailController::MoveTrail(engine::Ref<Point> point) {
         },
         to, engine::Seconds(_speed))
         .SetTarget(trail);
+    if (!self) co_return;
     if (!_targets.empty()) _targets.pop_front();
     if (copy) copy->Destroy();
 }
