@@ -19,6 +19,8 @@
 #include "daily/data/daily_utils.h"
 #include "daily/flow/daily_flow.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/io/file_system.h"
+#include "engine/log/log.h"
 #include "engine/physics/camera.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/canvas.h"
@@ -120,6 +122,9 @@ Application::Application(engine::Host& host, ApplicationOptions options)
       _runtime(std::make_unique<engine::Runtime>(
           host, engine::RuntimeOptions{.dataFolder = _options.dataFolder,
                                        .workerThreads = _options.workerThreads})) {
+    // A run that was killed mid-write left its temporaries; nothing of this run writes yet.
+    if (int removed = engine::RemoveLeftoverTemporaries(_runtime->DataFolder()); removed > 0)
+        engine::Log::Info("Removed {} temporary files left by an earlier run", removed);
     // Before anything else of the game, so that no event reaches a provider of an earlier run.
     Analytics::Init();
     InstallSystems();

@@ -1,12 +1,14 @@
 #include "platform/desktop/desktop_analytics.h"
 
 #include <fstream>
+#include <mutex>
 #include <random>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/host/headless/headless_host.h"
+#include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
 #include "platform/desktop/desktop_advertising_id.h"
 
@@ -64,6 +66,30 @@ TEST_F(DesktopAnalyticsTest, FileKeepsTheNewestLinesWithinItsCap) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back()["event"], "event_199");
     EXPECT_GT(lines.size(), 10u);
+}
+
+TEST_F(DesktopAnalyticsTest, AFileThatCannotBeWrittenIsToldOncePerSpell) {
+    std::mutex lock;
+    std::vector<std::string> warnings;
+    engine::Log::Sink previous =
+        engine::Log::SetSink([&](engine::LogLevel level, std::string_view text) {
+            std::lock_guard guard(lock);
+            if (level != engine::LogLevel::Info) warnings.emplace_back(text);
+        });
+    std::filesystem::path missing = folder / "gone";
+    DesktopAnalytics analytics(missing / "analytics.jsonl");
+    for (int i = 0; i < 5; ++i) {
+        analytics.LogEvent("lost_" + std::to_string(i));
+        analytics.Flush();
+    }
+    std::filesystem::create_directories(missing);
+    analytics.LogEvent("kept");
+    analytics.Flush();
+    std::filesystem::remove_all(missing);
+    analytics.LogEvent("lost_again");
+    analytics.Flush();
+    engine::Log::SetSink(previous);
+    EXPECT_EQ(warnings.size(), 2u) << "one for each spell of failures";
 }
 
 TEST_F(DesktopAnalyticsTest, DesktopHasNoAdvertisingId) {

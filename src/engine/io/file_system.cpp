@@ -1,6 +1,7 @@
 #include "engine/io/file_system.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <random>
 #include <system_error>
@@ -71,6 +72,35 @@ std::optional<std::pair<fs::path, int>> CreateTemporary(const fs::path& path) {
 }
 
 }  // namespace
+
+namespace {
+
+// The name CreateTemporary gives: the target's name, ".tmp-" and eight hex digits.
+bool IsTemporaryName(const std::string& name) {
+    constexpr std::string_view kMark = ".tmp-";
+    constexpr std::size_t kDigits = 8;
+    if (name.size() <= kMark.size() + kDigits) return false;
+    std::size_t mark = name.size() - kDigits - kMark.size();
+    if (name.compare(mark, kMark.size(), kMark) != 0) return false;
+    return std::all_of(name.end() - kDigits, name.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+}
+
+}  // namespace
+
+int RemoveLeftoverTemporaries(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (auto it = fs::recursive_directory_iterator(folder, error);
+         !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        std::error_code kind;
+        if (!it->is_regular_file(kind) || !IsTemporaryName(it->path().filename().string()))
+            continue;
+        std::error_code gone;
+        if (fs::remove(it->path(), gone)) ++removed;
+    }
+    return removed;
+}
 
 Status WriteFileAtomically(const fs::path& path, ByteView bytes) {
     auto created = CreateTemporary(path);

@@ -43,6 +43,11 @@ Result<std::vector<std::string>> ListFiles(const std::filesystem::path& folder);
 // gives no figure, which callers must not mistake for a full disk.
 std::optional<std::uint64_t> FreeSpace(const std::filesystem::path& path);
 
+// Removes, anywhere under the folder, the temporaries that WriteFileAtomically leaves behind
+// when the process dies between creating one and renaming it; nothing else ever removes them,
+// so every crash would add one. Call before anything writes there. Answers how many went.
+int RemoveLeftoverTemporaries(const std::filesystem::path& folder);
+
 // Renames an unreadable file to the first free sibling name "<name>.damaged-<n>", so that
 // replacing it keeps the old bytes for a later look. Answers the new path.
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& path);

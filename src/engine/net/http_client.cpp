@@ -34,6 +34,10 @@ HttpClient::~HttpClient() {
     _core->Stop();
 }
 
+bool HttpClient::Idle() const {
+    return _core->Pending() == 0;
+}
+
 HttpTransfer HttpClient::Start(HttpRequest request, HttpProgressCallback onProgress,
                                HttpDoneCallback onDone) {
     auto state = std::make_shared<HttpTransferState>();

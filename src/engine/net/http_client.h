@@ -61,6 +61,10 @@ public:
     [[nodiscard]] HttpTransfer Start(HttpRequest request, HttpProgressCallback onProgress,
                                      HttpDoneCallback onDone);
 
+    // No transfer is queued or running: every onDone due has run. A stepped host waits for this
+    // between frames, so that answers arrive at the same frame on every run. Any thread.
+    bool Idle() const;
+
 private:
     std::shared_ptr<HttpClientCore> _core;
 };

@@ -52,6 +52,7 @@ bool HttpClientCore::OnWorker() const {
 }
 
 void HttpClientCore::Enqueue(std::unique_ptr<CurlTransfer> transfer) {
+    _pending.fetch_add(1);
     {
         std::lock_guard lock(_mutex);
         _incoming.push_back(std::move(transfer));
@@ -98,14 +99,14 @@ void HttpClientCore::Run() {
 }
 
 void HttpClientCore::Begin(std::unique_ptr<CurlTransfer> transfer) {
-    if (transfer->Canceled()) return;
+    if (transfer->Canceled()) return Ended();
     if (Status prepared = transfer->Prepare(); !prepared) {
         transfer->Fail(HttpFailure::Refused, prepared.ErrorText());
-        return;
+        return Ended();
     }
     if (CURLMcode code = curl_multi_add_handle(_multi, transfer->Easy()); code != CURLM_OK) {
         transfer->Fail(HttpFailure::ConnectionFailed, curl_multi_strerror(code));
-        return;
+        return Ended();
     }
     _active.push_back(std::move(transfer));
 }
@@ -123,6 +124,7 @@ void HttpClientCore::CollectFinished() {
         _active.erase(found);
         curl_multi_remove_handle(_multi, easy);
         transfer->Finish(code);
+        Ended();
     }
 }
 
@@ -142,6 +144,7 @@ void HttpClientCore::Sweep() {
         if (stalled && !ended->Canceled()) {
             ended->Fail(HttpFailure::TimedOut, "no data moved for too long");
         }
+        Ended();
     }
 }
 
@@ -174,6 +177,7 @@ void HttpClientCore::Shutdown() {
         ending.clear();
         for (auto& transfer : batch) {
             transfer->Fail(HttpFailure::Canceled, "the client was shut down");
+            Ended();
         }
     }
 }

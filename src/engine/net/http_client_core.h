@@ -42,6 +42,8 @@ public:
     // Ends every transfer and the worker; joins it unless called on it.
     void Stop();
     bool OnWorker() const;
+    // Transfers queued or running whose callbacks have not all run yet. Any thread.
+    int Pending() const { return _pending.load(); }
 
 private:
     HttpClientCore();
@@ -51,8 +53,10 @@ private:
     void Sweep();
     int WaitMilliseconds() const;
     void Shutdown();
+    void Ended() { _pending.fetch_sub(1); }
 
     CURLM* _multi = nullptr;
+    std::atomic<int> _pending = 0;
     std::thread _worker;
 
     std::mutex _mutex;

@@ -174,6 +174,8 @@ engine::Task<> TrailController::MoveTrail(engine::Ref<Point> point) {
     engine::Node* source = isFreezeMode ? _trailFreezeTemplate.Get() : _trailTemplate.Get();
     if (!source || !point || _targets.empty()) co_return;
     engine::Ref<engine::Node> target = _targets.front();
+    // The flight is its starter's task, which may outlive this strip: a scene that goes frees
+    // the strip and its spark at once, and the flight ends afterwards.
     engine::Ref<TrailController> self(this);
     co_await FlySpark(*source, GetNode(), point->Transform().Position(), target,
                       engine::Seconds(_speed));

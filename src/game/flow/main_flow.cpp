@@ -168,10 +168,14 @@ void MainFlow::SubscribeLobby() {
 
 void MainFlow::OpenDailyFlow() {
     const auto& run = MainFlowParts::Get().RunDailyFlow;
-    if (run)
+    if (run) {
         run(*Manager);
-    else
-        engine::Log::Warning("The daily mode is not part of this game");
+        return;
+    }
+    // The ways in put the loading overlay up for the daily mode to take down; without one the
+    // player would face an overlay that nothing lifts.
+    engine::Log::Warning("The daily mode is not part of this game");
+    HideOverlayLater();
 }
 
 void MainFlow::AttachBackKey() {

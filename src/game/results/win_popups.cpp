@@ -214,6 +214,7 @@ void LevelCompletePopup::OnDataSetted(WinPopupData data) {
 
 void LevelCompletePopup::OnOpenStart() {
     PopupWithResult::OnOpenStart();
+    _inQuests = false;
     ShowScene();
     Tasks().Start(ChestStrip(), "win: chest strip");
     Tasks().Start(QuestTutorial(), "win: quest tutorial");
@@ -300,6 +301,8 @@ Task<> LevelCompletePopup::ContinueClicked() {
 }
 
 Task<> LevelCompletePopup::DailyQuestClicked() {
+    if (_inQuests) co_return;
+    _inQuests = true;
     PlayClick();
     Advertisement::Banner().Hide();
     HideTutorial();
@@ -308,6 +311,8 @@ Task<> LevelCompletePopup::DailyQuestClicked() {
     if (dailyQuestButton) dailyQuestButton->UpdateState();
     switch (answer) {
         case DailyQuestPopupResult::Default:
+            // Back on this popup, whose quests button may be pressed again.
+            _inQuests = false;
             Advertisement::Banner().Show();
             break;
         case DailyQuestPopupResult::MainFlow:
@@ -383,6 +388,7 @@ void StageCompletePopup::SetContinueButtonAdIcon(bool active) {
 
 void StageCompletePopup::OnOpenStart() {
     PopupWithResult::OnOpenStart();
+    _inQuests = false;
     ShowScene();
     Tasks().Start(FillStrip(_data.Stage, kStages), "stage win: strip");
 }
@@ -400,6 +406,8 @@ Task<> StageCompletePopup::ContinueClicked() {
 }
 
 Task<> StageCompletePopup::DailyQuestClicked() {
+    if (_inQuests) co_return;
+    _inQuests = true;
     PlayClick();
     Advertisement::Banner().Hide();
     DailyQuestPopupResult answer = co_await OpenQuests(_data.Popup);
@@ -407,6 +415,8 @@ Task<> StageCompletePopup::DailyQuestClicked() {
     if (dailyQuestButton) dailyQuestButton->UpdateState();
     switch (answer) {
         case DailyQuestPopupResult::Default:
+            // Back on this popup, whose quests button may be pressed again.
+            _inQuests = false;
             Advertisement::Banner().Show();
             break;
         case DailyQuestPopupResult::MainFlow:

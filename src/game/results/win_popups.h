@@ -107,6 +107,10 @@ private:
 
     WinPopupData _data;
     int _currentChestSprintNumber = 1;
+    // The quests are open, or their answer is being carried out: the quests button stays
+    // pressable above the overlay, and a second round answered after the popup has closed
+    // would leave the overlay up with nothing to press.
+    bool _inQuests = false;
 };
 
 struct StageCompleteData {
@@ -146,6 +150,7 @@ private:
     engine::Task<> DailyQuestClicked();
 
     StageCompleteData _data;
+    bool _inQuests = false;  // as in LevelCompletePopup
 };
 
 engine::Node& BuildLevelCompletePopup(engine::Node& parent);

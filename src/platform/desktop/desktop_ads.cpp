@@ -94,13 +94,19 @@ bool DesktopAdService::IsReady(AdKind kind, const std::string& adUnitId) const {
 
 void DesktopAdService::Load(AdKind kind, const std::string& adUnitId) {
     if (IsReady(kind, adUnitId)) return;
+    if (_noFill) {
+        _tasks.Start(AnswerLater(
+            {.type = MediationEventType::LoadFailed, .kind = kind, .adUnitId = adUnitId}, false));
+        return;
+    }
     _tasks.Start(AnswerLater(
         {.type = MediationEventType::Loaded, .kind = kind, .adUnitId = adUnitId}, true));
 }
 
 void DesktopAdService::Show(AdKind kind, const std::string& adUnitId,
                             const std::string& placement) {
-    if (!IsReady(kind, adUnitId)) {
+    if (!IsReady(kind, adUnitId) || _noFill) {
+        _loaded.erase({kind, adUnitId});
         _tasks.Start(AnswerLater(
             {.type = MediationEventType::DisplayFailed, .kind = kind, .adUnitId = adUnitId},
             false));

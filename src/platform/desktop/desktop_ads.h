@@ -86,6 +86,9 @@ public:
     engine::Task<bool> PlayTestAd(AdKind kind, std::string adUnitId, std::string placement);
 
     bool HasConsent() const { return _consent; }
+    // While set, no ad fills: loads fail and a loaded ad fails to show, as when the networks
+    // have nothing to give or the connection drops mid-show. For trying the game's answers.
+    void SetNoFill(bool noFill) { _noFill = noFill; }
 
 private:
     engine::Task<> AnswerLater(MediationEvent event, bool markLoaded);
@@ -99,6 +102,7 @@ private:
     std::set<std::string> _banners;
     bool _initialized = false;
     bool _consent = false;
+    bool _noFill = false;
     engine::TaskScope _tasks;  // last: its tasks go before what they use
 };
 

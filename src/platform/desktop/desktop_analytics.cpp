@@ -22,6 +22,7 @@ struct DesktopAnalytics::Shared {
     std::size_t bytes = 0;
     std::uint64_t appended = 0, saved = 0;
     bool writing = false;
+    bool failing = false;
 
     void Write() {
         std::unique_lock guard(lock);
@@ -31,8 +32,15 @@ struct DesktopAnalytics::Shared {
             for (const auto& line : lines) text += line + "\n";
             guard.unlock();
             auto status = engine::WriteFileAtomically(file, text);
-            if (!status) engine::Log::Warning("[Analytics] {}", status.ErrorText());
             guard.lock();
+            // The file is rewritten for every event: on a full or read-only disk a warning each
+            // time would bury the log, so a spell of failures is told once, and its end.
+            if (!status && !failing) {
+                engine::Log::Warning("[Analytics] {}", status.ErrorText());
+            } else if (status && failing) {
+                engine::Log::Info("[Analytics] The events file is written again");
+            }
+            failing = !status;
             saved = upTo;
         }
         writing = false;

@@ -48,6 +48,24 @@ TEST(FileSystemTest, AtomicWriteReplacesAndLeavesNoTemporary) {
     EXPECT_EQ(*ListFiles(folder.Path()), std::vector<std::string>{"game.dat"});
 }
 
+TEST(FileSystemTest, LeftoverTemporariesGoAndNothingElseDoes) {
+    TemporaryFolder folder;
+    ASSERT_TRUE(CreateFolders(folder / "DailyChallenge").Ok());
+    const std::vector<std::string> left{"game.dat.tmp-0a1b2c3d",
+                                        "DailyChallenge/Save.dat.tmp-ffffffff",
+                                        "Analytics.jsonl.tmp-12345678"};
+    const std::vector<std::string> kept{
+        "game.dat",           "notes.tmp-1234567",  "notes.tmp-123456789",
+        "level.tmp-zzzzzzzz", "game.dat.damaged-1", ".tmp-00000000x"};
+    for (const auto& name : left) std::ofstream(folder / name) << "half";
+    for (const auto& name : kept) std::ofstream(folder / name) << "whole";
+
+    EXPECT_EQ(RemoveLeftoverTemporaries(folder.Path()), 3);
+    for (const auto& name : left) EXPECT_FALSE(Exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(Exists(folder / name)) << name;
+    EXPECT_EQ(RemoveLeftoverTemporaries(folder / "missing"), 0);
+}
+
 TEST(FileSystemTest, FailedWriteKeepsTheOldFileWhole) {
     TemporaryFolder folder;
     fs::path file = folder / "game.dat";

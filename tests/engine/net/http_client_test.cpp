@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -60,6 +61,38 @@ TEST(HttpClientTest, ErrorAndRedirectStatusesComeBackAsTheyAre) {
         // A redirect is not followed: the server heard one request only.
         EXPECT_EQ(server.Received().size(), 1u);
     }
+}
+
+// A stepped host waits for Idle between frames; it must hold until every answer due has been
+// handed over, whether the transfer ended, failed, timed out or was cancelled.
+TEST(HttpClientTest, IdleOnlyOnceEveryStartedTransferHasEnded) {
+    TestServer server;
+    server.Answer("/slow", {.body = "late", .delay = 300ms});
+    server.Answer("/stall", {.body = "never", .delay = 1h});
+    HttpClient client;
+    EXPECT_TRUE(client.Idle());
+
+    bool idleInCallback = true;
+    Answers answers;
+    HttpTransfer slow = client.Start({.url = server.Url("/slow")}, {}, [&](HttpResponse response) {
+        idleInCallback = client.Idle();
+        answers.Callback()(std::move(response));
+    });
+    EXPECT_FALSE(client.Idle());
+    EXPECT_TRUE(answers.Wait().Succeeded());
+    EXPECT_FALSE(idleInCallback) << "the transfer counts until its answer has been handed over";
+    auto waitIdle = [&] {
+        for (int i = 0; i < 2000 && !client.Idle(); ++i) std::this_thread::sleep_for(1ms);
+        return client.Idle();
+    };
+    EXPECT_TRUE(waitIdle());
+
+    HttpTransfer stalled = client.Start({.url = server.Url("/stall")}, {}, [](HttpResponse) {});
+    EXPECT_FALSE(client.Idle());
+    stalled.Cancel();
+    EXPECT_TRUE(waitIdle()) << "a cancelled transfer ends too";
+    HttpTransfer refused = client.Start({.url = "ftp://127.0.0.1/x"}, {}, [](HttpResponse) {});
+    EXPECT_TRUE(waitIdle()) << "so does one refused before sending";
 }
 
 TEST(HttpClientTest, StalledTransfersAreAbandoned) {

@@ -120,6 +120,29 @@ TEST_F(CountdownTest, FindsInQuickSuccessionLightTheirOwnSlotsInOrder) {
     EXPECT_EQ(Lit(), 2);
 }
 
+// The board goes with its scene (a new day reopens the game, the player goes home) while found
+// differences' sparks are still flying to the strip; the flights belong to the controller, which
+// outlives the scene, and must end without touching what went.
+TEST_F(CountdownTest, SparksInFlightWhenTheBoardsSceneGoesEndWithoutTouchingIt) {
+    app.TapAt(On(Up(0)));
+    app.TapAt(On(Up(1)));
+    app.Frames(2);
+    // The board moves into a scene, which the next one replaces: an unload frees the tree at
+    // once rather than asking it to go at the frame's end.
+    engine::SceneManager& scenes = app.App().Scenes();
+    scenes.Register("Level", [](engine::Scene&) {});
+    scenes.Register("Next", [](engine::Scene&) {});
+    (void)scenes.LoadScene("Level");
+    app.Frames(1);
+    view->GetNode().SetParent(scenes.ActiveScene()->Root());
+    view = nullptr;
+    board = nullptr;
+    (void)scenes.LoadScene("Next");
+    app.Wait(1s);
+    controller.reset();
+    app.Frames(2);
+}
+
 TEST_F(CountdownTest, StandsStillOnceItsControllerIsDisposed) {
     controller->StartTimer();
     app.Wait(1.2s);

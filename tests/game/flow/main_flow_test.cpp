@@ -162,6 +162,22 @@ TEST_F(MainFlowTest, BeyondTheOrderTheAllLevelsPopupShowsAboveTheOverlayAndTakes
     EXPECT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
 }
 
+// The ways into the daily mode (a daily quest's play button among them) put the loading overlay
+// up for the daily mode to take down.
+TEST_F(MainFlowTest, WithoutADailyModeTheWayIntoItLeavesThePlayerInTheLobby) {
+    MainFlowParts::Get().RunDailyFlow = nullptr;
+    ReturningPlayer(2);
+    StartFlow();
+    WaitForLobby();
+    engine::TaskScope scope;
+    scope.Start(Overlay().Show());
+    ASSERT_TRUE(app.WaitUntil([this] { return !OverlayDown(); }));
+    Lobby()->OnDailyClick.Raise();
+    EXPECT_TRUE(app.WaitUntil([this] { return OverlayDown(); }))
+        << "nothing else would take the overlay down";
+    EXPECT_EQ(dailyRuns, 0);
+}
+
 TEST_F(MainFlowTest, AReleaseDateInTheFutureHoldsALevelBackButAMalformedOneDoesNot) {
     // Release dates are read from level 3128 on.
     WriteLevelOrder(3130, {{3129, "2999-01-01 00:00:00"}, {3130, "soon"}});

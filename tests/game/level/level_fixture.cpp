@@ -36,8 +36,9 @@ LevelTest::LevelTest() {
     }
     Pool::Init();
     std::vector<ViewSource> popups = BuildLevelPopups(templates);
+    RegisterMetaTemplates();
     for (engine::Node* layout : {&BuildShopPopup(templates), &BuildFreeBoosterPopup(templates),
-                                 &BuildChestPopup(templates)})
+                                 &BuildChestPopup(templates), &BuildDailyQuestPopup(templates)})
         popups.push_back({layout, {}, {}});
     {
         engine::SceneManager::BuildBatch batch(runtime.Scenes());

@@ -2,6 +2,8 @@
 
 #include "content/remote_config/remote_game_config.h"
 #include "game/level/level_fixture.h"
+#include "meta/quests/daily_quest_popup.h"
+#include "ui/controls/ui_button.h"
 
 namespace hm::testing {
 namespace {
@@ -101,6 +103,9 @@ TEST_F(WinPopupsTest, TheQuestTutorialHoldsTheBackKeyUntilTheQuestButtonIsTapped
     EXPECT_FALSE(answer);
     Tap("LevelCompletePopup/Quests");
     EXPECT_FALSE(Find("LevelCompletePopup/TutorBubble")->ActiveSelf());
+    ASSERT_TRUE(Shown("DailyQuestPopup"));
+    PopupManager::CloseLast();
+    Wait(1.5s);
     Tap("LevelCompletePopup/Panel/Buttons/Pair/Home");
     EXPECT_EQ(answer, LevelCompleteResult::Home);
 }
@@ -122,6 +127,26 @@ TEST_F(WinPopupsTest, TheShopOpensAboveThePopupAndKeepsItsButtonsAway) {
     EXPECT_TRUE(Shown("LevelCompletePopup"));
     Tap("LevelCompletePopup/Panel/Buttons/Pair/Home");
     EXPECT_EQ(answer, LevelCompleteResult::Home);
+}
+
+// A quest's play button leads on to the next level: the win popup fades out behind the overlay,
+// its quests button still above it. A second round of quests opened then would be answered after
+// the popup had gone, leaving the overlay up with nothing to press.
+TEST_F(WinPopupsTest, AfterAQuestLeadsOnTheQuestsDoNotOpenAgain) {
+    Finish(5, /*quests=*/true);
+    Wait(1.5s);
+    auto* quests = Find("LevelCompletePopup/Quests")->GetComponent<UIButton>();
+    quests->Click.Raise();
+    Wait(1s);
+    ASSERT_TRUE(Shown("DailyQuestPopup"));
+    auto* round = Find("DailyQuestPopup")->GetComponent<DailyQuestPopup>();
+    round->SetResult(DailyQuestPopupResult::MainFlow);
+    round->Close();
+    Frames(20);
+    quests->Click.Raise();
+    Wait(2s);
+    EXPECT_FALSE(Shown("DailyQuestPopup"));
+    EXPECT_EQ(answer, LevelCompleteResult::Continue);
 }
 
 }  // namespace
