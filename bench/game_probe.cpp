@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -166,6 +167,46 @@ public:
         TapAt(button->Transform().WorldRect().Center());
     }
 
+    // Answers what stands between a won level and the next: the quests' first-time tutorial
+    // (which leaves only the quests button to press), the popups that a win or a level opens
+    // on the way (quests, chests, prompts; a system dialog's first button declines). Taps one
+    // such button; false when none is shown.
+    bool DismissExtras() {
+        if (Find("TutorBubble")) {
+            if (hm::UIButton* quests = Button("Quests")) {
+                Settle(0.5);
+                TapAt(quests->Transform().WorldRect().Center());
+                Settle(0.5);
+                return true;
+            }
+        }
+        for (const char* name : {"Button0", "TryAnotherTime", "Close", "GetSmall", "TapToOpen",
+                                 "Later", "NotNow", "Ok"})
+            if (hm::UIButton* button = Button(name)) {
+                Settle(0.6);
+                if (!(button = Button(name))) return true;
+                TapAt(button->Transform().WorldRect().Center());
+                Settle(0.3);
+                return true;
+            }
+        return false;
+    }
+    // From the win popup on into the next level (or wherever Continue leads).
+    void PressContinue() {
+        Require(
+            [&] {
+                if (DismissExtras()) return false;
+                hm::UIButton* button = Button("Continue");
+                if (!button || !Find("LevelCompletePopup")) return false;
+                Settle(0.8);
+                if (DismissExtras() || !(button = Button("Continue"))) return false;
+                TapAt(button->Transform().WorldRect().Center());
+                // Something still over the popup takes the tap: then again.
+                return Until([&] { return !Find("LevelCompletePopup"); }, 3);
+            },
+            "Continue on the win popup", 60);
+    }
+
     float OverlayAlpha() {
         hm::LoadingScreenClock* clock = hm::TransitionManager::ClockScreen();
         if (!clock || !clock->GetNode().ActiveInHierarchy() || !clock->_canvasGroup) return 0;
@@ -190,7 +231,17 @@ public:
     }
     void WinLevel() {
         for (int round = 0; round < 3 && Find("LevelCompletePopup") == nullptr; ++round) {
-            for (Vec2 at : HiddenDifferences()) {
+            std::vector<Vec2> hidden = HiddenDifferences();
+            if (round > 0 || std::getenv("BENCH_DEBUG")) {
+                hm::ImageContainer* board = Board();
+                engine::Rect view = board->UpRect->Viewport->Transform().WorldRect();
+                std::fprintf(stderr, "bench: %zu hidden, scale %.2f, view %.0f %.0f %.0f %.0f:",
+                             hidden.size(), board->UpRect->Content->Transform().LocalScale().x,
+                             view.x, view.y, view.width, view.height);
+                for (Vec2 at : hidden) std::fprintf(stderr, " (%.0f %.0f)", at.x, at.y);
+                std::fprintf(stderr, "\n");
+            }
+            for (Vec2 at : hidden) {
                 TapAt(at);
                 Step();
             }
@@ -236,15 +287,11 @@ Vec2 MissSpot(hm::ImageContainer& board) {
     return best;
 }
 
-// Zooms in and out continuously for the given frames with the hint's spotlight, the freeze's
-// frost, a found difference and misses on screen.
+// Zooms in and out continuously for the given frames with a found difference's marker and trail
+// and misses' crosses and penalties on screen, the countdown running. (A new player has neither
+// hints nor freezes nor the coins for them: their buttons would open the shop.)
 std::vector<FrameSample> ZoomWithEffects(Player& player, int frames) {
     hm::ImageContainer* board = player.Board();
-    for (const char* booster : {"Hint", "Freeze"})
-        if (hm::UIButton* button = player.Button(booster)) {
-            player.TapAt(button->Transform().WorldRect().Center());
-            player.Settle(0.3);
-        }
     std::vector<Vec2> hidden = player.HiddenDifferences();
     if (!hidden.empty()) player.TapAt(hidden.front());
     Vec2 miss = MissSpot(*board);
@@ -255,16 +302,20 @@ std::vector<FrameSample> ZoomWithEffects(Player& player, int frames) {
     for (int i = 0; i < frames; ++i) {
         float delta = (i / 60) % 2 == 0 ? 0.25f : -0.25f;
         player.Host().Inject(engine::WheelEvent{centre, delta});
-        if (i % 90 == 45) player.Host().Inject(engine::PointerEvent{Phase::Down, 0, miss});
-        if (i % 90 == 46) player.Host().Inject(engine::PointerEvent{Phase::Up, 0, miss});
+        // Two misses: each costs half a minute of the level's two.
+        if (i % 300 == 100) player.Host().Inject(engine::PointerEvent{Phase::Down, 0, miss});
+        if (i % 300 == 101) player.Host().Inject(engine::PointerEvent{Phase::Up, 0, miss});
         player.Step();
     }
     player.recording = nullptr;
     // Back to the whole picture, so that every difference can be tapped.
-    for (int i = 0; i < 20; ++i) {
-        player.Host().Inject(engine::WheelEvent{centre, -1});
-        player.Step();
-    }
+    player.Require(
+        [&] {
+            if (board->UpRect->Content->Transform().LocalScale().x <= 1.001f) return true;
+            player.Host().Inject(engine::WheelEvent{centre, -1});
+            return false;
+        },
+        "the zoom back to the whole picture", 20);
     player.Settle(1);
     return samples;
 }
@@ -282,6 +333,7 @@ struct Opening {
     double workMs = 0;  // from the overlay fully shown to its fade out beginning
     bool cached = false;
     bool adShown = false;
+    bool interrupted = false;  // by a popup the player answered on the way
 };
 
 // Continue from the win popup into the next level, timing the part of the opening that is not
@@ -289,7 +341,7 @@ struct Opening {
 Opening ContinueTimed(Player& player, const std::filesystem::path& dataFolder, int nextLevel) {
     Opening opening;
     opening.cached = Cached(dataFolder, nextLevel);
-    player.Tap("Continue");
+    player.PressContinue();
     std::optional<std::int64_t> covered, uncovering;
     player.Require(
         [&] {
@@ -297,7 +349,9 @@ Opening ContinueTimed(Player& player, const std::filesystem::path& dataFolder, i
             if (!covered && alpha >= 0.999f) covered = MonotonicNs();
             if (covered && !uncovering && alpha < 0.999f) uncovering = MonotonicNs();
             opening.adShown = opening.adShown || player.Find("TestAd") != nullptr;
-            return player.LevelReady();
+            if (player.LevelReady()) return true;
+            if (player.DismissExtras()) opening.interrupted = true;
+            return false;
         },
         fmt::format("level {}", nextLevel), 60);
     if (covered && uncovering) opening.workMs = static_cast<double>(*uncovering - *covered) / 1e6;
@@ -343,7 +397,7 @@ int RunPlayProbe(const GameOptions& options) {
     int level = 1;
     for (; level < kRealSpeedLevels; ++level) {
         Opening opening = ContinueTimed(player, options.dataFolder, level + 1);
-        if (opening.adShown)
+        if (opening.adShown || opening.interrupted)
             ++adsDuringOpenings;
         else if (level + 1 >= 3)  // level 2 is fetched while level 1 is played
             (opening.cached ? openings : uncachedOpenings).push_back(opening.workMs);
@@ -356,13 +410,20 @@ int RunPlayProbe(const GameOptions& options) {
     player.Host().SetSpeed(8);
     Memory memory20, memoryLast;
     for (; level < options.levels; ++level) {
-        player.Tap("Continue");
-        player.Require([&] { return player.LevelReady(); }, fmt::format("level {}", level + 1),
-                       120);
+        std::int64_t began = MonotonicNs();
+        player.PressContinue();
+        double continued = MsSince(began);
+        player.Require([&] { return player.LevelReady() || (player.DismissExtras() && false); },
+                       fmt::format("level {}", level + 1), 120);
+        double opened = MsSince(began);
         if (level + 1 == 20) memory20 = ReadMemory();
         if (level + 1 == options.levels) memoryLast = ReadMemory();
         player.WinLevel();
-        if ((level + 1) % 20 == 0) std::fprintf(stderr, "bench: level %d won\n", level + 1);
+        if (std::getenv("BENCH_DEBUG"))
+            std::fprintf(stderr, "bench: level %d: continue %.0f ms, open %.0f ms, won %.0f ms\n",
+                         level + 1, continued, opened, MsSince(began));
+        else if ((level + 1) % 20 == 0)
+            std::fprintf(stderr, "bench: level %d won\n", level + 1);
     }
 
     // Home to the lobby, which then stands still under the game's own loop.
