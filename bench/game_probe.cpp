@@ -17,6 +17,7 @@
 #include "bench_host.h"
 #include "engine/host/sdl/sdl_host.h"
 #include "engine/runtime/runtime.h"
+#include "engine/ui/image.h"
 #include "foundation/lifecycle/loading_screen.h"
 #include "game/board/base_image_container.h"
 #include "game/board/game_play_view.h"
@@ -221,6 +222,31 @@ public:
         return board && !board->UpPoints.empty() && OverlayAlpha() == 0 &&
                Button("Hint") != nullptr && Find("LevelCompletePopup") == nullptr;
     }
+    // What the board shows: its two pictures and its first difference's marker.
+    struct Shown {
+        std::shared_ptr<engine::Sprite> up, down;
+        engine::Ref<hm::Point> firstPoint;
+    };
+    Shown BoardShows() {
+        Shown shown;
+        hm::ImageContainer* board = Board();
+        if (!board) return shown;
+        auto sprite = [](hm::ZoomRect* rect) -> std::shared_ptr<engine::Sprite> {
+            engine::Image* image =
+                rect && rect->Content ? rect->Content->GetComponent<engine::Image>() : nullptr;
+            return image ? image->GetSprite() : nullptr;
+        };
+        shown.up = sprite(board->UpRect.Get());
+        shown.down = sprite(board->DownRect.Get());
+        if (!board->UpPoints.empty()) shown.firstPoint = board->UpPoints.front();
+        return shown;
+    }
+    // The board shows other pictures and other differences than before, all in place.
+    bool PicturesPlaced(const Shown& before) {
+        Shown now = BoardShows();
+        return now.up && now.down && now.up != before.up && now.down != before.down &&
+               now.firstPoint && now.firstPoint.Get() != before.firstPoint.Get();
+    }
     std::vector<Vec2> HiddenDifferences() {
         std::vector<Vec2> at;
         if (hm::ImageContainer* board = Board())
@@ -330,7 +356,8 @@ bool Cached(const std::filesystem::path& dataFolder, int level) {
 }
 
 struct Opening {
-    double workMs = 0;  // from the overlay fully shown to its fade out beginning
+    double workMs = 0;     // from the overlay fully shown to the new board's pictures and points
+    double coveredMs = 0;  // from the overlay fully shown to its fade out beginning
     bool cached = false;
     bool adShown = false;
     bool interrupted = false;  // by a popup the player answered on the way
@@ -341,12 +368,16 @@ struct Opening {
 Opening ContinueTimed(Player& player, const std::filesystem::path& dataFolder, int nextLevel) {
     Opening opening;
     opening.cached = Cached(dataFolder, nextLevel);
+    // Held, so that no new picture or marker can take the old one's address.
+    Player::Shown previous = player.BoardShows();
     player.PressContinue();
-    std::optional<std::int64_t> covered, uncovering;
+    std::optional<std::int64_t> covered, loaded, uncovering;
     player.Require(
         [&] {
             float alpha = player.OverlayAlpha();
             if (!covered && alpha >= 0.999f) covered = MonotonicNs();
+            if (covered && !loaded && player.PicturesPlaced(previous))
+                loaded = MonotonicNs();
             if (covered && !uncovering && alpha < 0.999f) uncovering = MonotonicNs();
             opening.adShown = opening.adShown || player.Find("TestAd") != nullptr;
             if (player.LevelReady()) return true;
@@ -354,7 +385,9 @@ Opening ContinueTimed(Player& player, const std::filesystem::path& dataFolder, i
             return false;
         },
         fmt::format("level {}", nextLevel), 60);
-    if (covered && uncovering) opening.workMs = static_cast<double>(*uncovering - *covered) / 1e6;
+    if (covered && loaded) opening.workMs = static_cast<double>(*loaded - *covered) / 1e6;
+    if (covered && uncovering)
+        opening.coveredMs = static_cast<double>(*uncovering - *covered) / 1e6;
     return opening;
 }
 
@@ -391,7 +424,7 @@ int RunPlayProbe(const GameOptions& options) {
     player.recording = &played;
     player.WinLevel();
 
-    std::vector<double> openings, uncachedOpenings;
+    std::vector<double> openings, uncachedOpenings, coveredOpenings;
     int adsDuringOpenings = 0;
     constexpr int kRealSpeedLevels = 8;
     int level = 1;
@@ -400,7 +433,10 @@ int RunPlayProbe(const GameOptions& options) {
         if (opening.adShown || opening.interrupted)
             ++adsDuringOpenings;
         else if (level + 1 >= 3)  // level 2 is fetched while level 1 is played
+        {
             (opening.cached ? openings : uncachedOpenings).push_back(opening.workMs);
+            if (opening.cached) coveredOpenings.push_back(opening.coveredMs);
+        }
         player.Settle(0.5);
         player.WinLevel();
     }
@@ -456,6 +492,7 @@ int RunPlayProbe(const GameOptions& options) {
     figures["open_ms"] = Median(openings);
     figures["open_samples"] = openings;
     figures["uncached_open_samples"] = uncachedOpenings;
+    figures["open_covered_samples"] = coveredOpenings;
     figures["ads_during_openings"] = adsDuringOpenings;
     figures["levels"] = options.levels;
     figures["peak_mb_20"] = memory20.peakMb;
