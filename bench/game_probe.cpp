@@ -91,6 +91,8 @@ public:
     engine::Runtime& Runtime() { return _app->Runtime(); }
     BenchHost& Host() { return *_host; }
     std::vector<FrameSample>* recording = nullptr;
+    // Looks at the game after every frame that the player steps.
+    std::function<void()> onFrame;
 
     // One turn of the game's own loop: the frame, then the wait until the next one is due.
     void Step() {
@@ -102,6 +104,7 @@ public:
                            .drawMs = _host->Timing().TakeDrawTime().count() * 1000,
                            .drawn = _host->Timing().TakePresented()};
         if (recording) recording->push_back(sample);
+        if (onFrame) onFrame();
         if (runtime.IsQuitting()) throw std::runtime_error("the game quit");
         Seconds left = Seconds(1.0 / runtime.TargetFrameRate()) - (_host->Now() - began);
         if (left.count() > 0) _host->WaitForEvents(left);
@@ -223,12 +226,12 @@ public:
                Button("Hint") != nullptr && Find("LevelCompletePopup") == nullptr;
     }
     // What the board shows: its two pictures and its first difference's marker.
-    struct Shown {
+    struct BoardState {
         std::shared_ptr<engine::Sprite> up, down;
         engine::Ref<hm::Point> firstPoint;
     };
-    Shown BoardShows() {
-        Shown shown;
+    BoardState BoardShows() {
+        BoardState shown;
         hm::ImageContainer* board = Board();
         if (!board) return shown;
         auto sprite = [](hm::ZoomRect* rect) -> std::shared_ptr<engine::Sprite> {
@@ -242,8 +245,8 @@ public:
         return shown;
     }
     // The board shows other pictures and other differences than before, all in place.
-    bool PicturesPlaced(const Shown& before) {
-        Shown now = BoardShows();
+    bool PicturesPlaced(const BoardState& before) {
+        BoardState now = BoardShows();
         return now.up && now.down && now.up != before.up && now.down != before.down &&
                now.firstPoint && now.firstPoint.Get() != before.firstPoint.Get();
     }
@@ -369,22 +372,24 @@ Opening ContinueTimed(Player& player, const std::filesystem::path& dataFolder, i
     Opening opening;
     opening.cached = Cached(dataFolder, nextLevel);
     // Held, so that no new picture or marker can take the old one's address.
-    Player::Shown previous = player.BoardShows();
-    player.PressContinue();
+    Player::BoardState previous = player.BoardShows();
     std::optional<std::int64_t> covered, loaded, uncovering;
+    player.onFrame = [&] {
+        float alpha = player.OverlayAlpha();
+        if (!covered && alpha >= 0.999f) covered = MonotonicNs();
+        if (covered && !loaded && player.PicturesPlaced(previous)) loaded = MonotonicNs();
+        if (covered && !uncovering && alpha < 0.999f) uncovering = MonotonicNs();
+        opening.adShown = opening.adShown || player.Find("TestAd") != nullptr;
+    };
+    player.PressContinue();
     player.Require(
         [&] {
-            float alpha = player.OverlayAlpha();
-            if (!covered && alpha >= 0.999f) covered = MonotonicNs();
-            if (covered && !loaded && player.PicturesPlaced(previous))
-                loaded = MonotonicNs();
-            if (covered && !uncovering && alpha < 0.999f) uncovering = MonotonicNs();
-            opening.adShown = opening.adShown || player.Find("TestAd") != nullptr;
             if (player.LevelReady()) return true;
             if (player.DismissExtras()) opening.interrupted = true;
             return false;
         },
         fmt::format("level {}", nextLevel), 60);
+    player.onFrame = nullptr;
     if (covered && loaded) opening.workMs = static_cast<double>(*loaded - *covered) / 1e6;
     if (covered && uncovering)
         opening.coveredMs = static_cast<double>(*uncovering - *covered) / 1e6;
@@ -456,8 +461,9 @@ int RunPlayProbe(const GameOptions& options) {
         if (level + 1 == options.levels) memoryLast = ReadMemory();
         player.WinLevel();
         if (std::getenv("BENCH_DEBUG"))
-            std::fprintf(stderr, "bench: level %d: continue %.0f ms, open %.0f ms, won %.0f ms\n",
-                         level + 1, continued, opened, MsSince(began));
+            std::fprintf(stderr,
+                         "bench: level %d: continue %.0f ms, open %.0f ms, won %.0f ms, %.0f MB\n",
+                         level + 1, continued, opened, MsSince(began), ReadMemory().residentMb);
         else if ((level + 1) % 20 == 0)
             std::fprintf(stderr, "bench: level %d won\n", level + 1);
     }
