@@ -6,6 +6,7 @@
 // unmeasured, and can ask the game to quit at a given moment.
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,13 +24,25 @@ public:
     engine::Vec2 OutputSize() const override { return _inner.OutputSize(); }
     engine::TextureId CreateTexture(const engine::Bitmap& bitmap,
                                     engine::TextureFilter filter) override {
-        return _inner.CreateTexture(bitmap, filter);
+        engine::TextureId id = _inner.CreateTexture(bitmap, filter);
+        if (id) _textureBytes[id] = static_cast<double>(bitmap.width) * bitmap.height * 4;
+        return id;
     }
     void UpdateTexture(engine::TextureId texture, int x, int y,
                        const engine::Bitmap& pixels) override {
         _inner.UpdateTexture(texture, x, y, pixels);
     }
-    void DestroyTexture(engine::TextureId texture) override { _inner.DestroyTexture(texture); }
+    void DestroyTexture(engine::TextureId texture) override {
+        _textureBytes.erase(texture);
+        _inner.DestroyTexture(texture);
+    }
+    // The textures alive, and their pixels' size in megabytes.
+    std::size_t LiveTextures() const { return _textureBytes.size(); }
+    double LiveTextureMb() const {
+        double bytes = 0;
+        for (const auto& [id, size] : _textureBytes) bytes += size;
+        return bytes / (1024 * 1024);
+    }
     void Draw(const engine::DrawList& list) override;
     void Present() override;
 
@@ -45,6 +58,7 @@ private:
     bool _presented = false;
     bool _lastHadContent = false;
     std::optional<std::int64_t> _firstContentNs;
+    std::map<engine::TextureId, double> _textureBytes;
 };
 
 class BenchHost : public engine::Host {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -225,6 +226,23 @@ public:
         return board && !board->UpPoints.empty() && OverlayAlpha() == 0 &&
                Button("Hint") != nullptr && Find("LevelCompletePopup") == nullptr;
     }
+    // For a run that grows: the pictures (large textures) that images hold, and their images.
+    std::string HeldPictures() {
+        std::set<const engine::Texture*> textures;
+        int images = 0, nodes = 0;
+        for (engine::Image* image : Runtime().Scenes().FindObjectsOfType<engine::Image>(true)) {
+            const auto& sprite = image->GetSprite();
+            if (!sprite || !sprite->GetTexture() || sprite->GetTexture()->Width() < 1000) continue;
+            textures.insert(sprite->GetTexture().get());
+            ++images;
+        }
+        for (engine::Scene* scene : Runtime().Scenes().LoadedScenes())
+            scene->Root().Visit([&](engine::Node&) { ++nodes; });
+        return fmt::format("{} pictures in {} images, {} nodes, {} textures of {:.1f} MB",
+                           textures.size(), images, nodes, _host->Timing().LiveTextures(),
+                           _host->Timing().LiveTextureMb());
+    }
+
     // What the board shows: its two pictures and its first difference's marker.
     struct BoardState {
         std::shared_ptr<engine::Sprite> up, down;
@@ -464,6 +482,8 @@ int RunPlayProbe(const GameOptions& options) {
             std::fprintf(stderr,
                          "bench: level %d: continue %.0f ms, open %.0f ms, won %.0f ms, %.0f MB\n",
                          level + 1, continued, opened, MsSince(began), ReadMemory().residentMb);
+        if (std::getenv("BENCH_DEBUG"))
+            std::fprintf(stderr, "bench: %s\n", player.HeldPictures().c_str());
         else if ((level + 1) % 20 == 0)
             std::fprintf(stderr, "bench: level %d won\n", level + 1);
     }
@@ -475,6 +495,7 @@ int RunPlayProbe(const GameOptions& options) {
     player.Host().SetSpeed(1);
     player.RunFor(3);
     std::uint64_t drawnBefore = player.Runtime().DrawnFrames();
+    std::uint64_t framesBefore = player.Runtime().GetScheduler().FrameCount();
     Seconds cpuBefore = CpuTime();
     std::int64_t stillBegan = MonotonicNs();
     player.Host().QuitAt(stillBegan + 5'000'000'000);
@@ -508,6 +529,7 @@ int RunPlayProbe(const GameOptions& options) {
     figures["lobby_cpu_share"] = lobbyCpu;
     figures["lobby_drawn_frames"] = player.Runtime().DrawnFrames() - drawnBefore;
     figures["lobby_seconds"] = stillSeconds;
+    figures["lobby_frames"] = player.Runtime().GetScheduler().FrameCount() - framesBefore;
     std::printf("%s\n", figures.dump().c_str());
     std::fflush(stdout);
     return 0;

@@ -145,9 +145,9 @@ bool Runtime::StoodStill() {
         return false;
     }
     ++_stillFrames;
-    // Whatever waits for the next frame or for a worker's answer wants frames at full pace.
-    return _stillFrames >= 2 && !_scheduler.HasFrameWaiters() && !_scheduler.HasPosted() &&
-           !_scheduler.HasWorkerJobs();
+    // A worker's answer is taken at full pace. Tasks that poll frame by frame (the download
+    // queue, the music's playlist) are not waited for: they poll at the slower pace meanwhile.
+    return _stillFrames >= 2 && !_scheduler.HasPosted() && !_scheduler.HasWorkerJobs();
 }
 
 int Runtime::Run() {
