@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include "app/application.h"
@@ -238,9 +239,13 @@ public:
         }
         for (engine::Scene* scene : Runtime().Scenes().LoadedScenes())
             scene->Root().Visit([&](engine::Node&) { ++nodes; });
-        return fmt::format("{} pictures in {} images, {} nodes, {} textures of {:.1f} MB",
-                           textures.size(), images, nodes, _host->Timing().LiveTextures(),
-                           _host->Timing().LiveTextureMb());
+        struct mallinfo2 heap = mallinfo2();
+        return fmt::format(
+            "{} pictures in {} images, {} nodes, {} textures of {:.1f} MB; malloc in use {:.1f} "
+            "MB, mapped {:.1f} MB, arenas {:.1f} MB",
+            textures.size(), images, nodes, _host->Timing().LiveTextures(),
+            _host->Timing().LiveTextureMb(), heap.uordblks / 1048576.0, heap.hblkhd / 1048576.0,
+            heap.arena / 1048576.0);
     }
 
     // What the board shows: its two pictures and its first difference's marker.

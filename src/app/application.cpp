@@ -1,5 +1,9 @@
 #include "app/application.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "ads_analytics/ads/ad_settings.h"
 #include "ads_analytics/ads/advertisement.h"
 #include "ads_analytics/analytics/analytics.h"
@@ -84,6 +88,16 @@ std::string Below(const std::string& site, const char* page) {
     return site.ends_with('/') ? site + page : site + "/" + page;
 }
 
+// A level's pictures are decoded into buffers of megabytes, one level after another. Taken from
+// the heap, the holes they leave are split up by small allocations and no longer hold the next
+// level's pictures, so the heap would grow by a level's pictures at every level; mapped apart,
+// such buffers go back to the system whole when freed.
+void MapLargeBuffersApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 Application::Application(engine::Host& host, ApplicationOptions options)
@@ -91,6 +105,7 @@ Application::Application(engine::Host& host, ApplicationOptions options)
       _runtime(std::make_unique<engine::Runtime>(
           host, engine::RuntimeOptions{.dataFolder = _options.dataFolder,
                                        .workerThreads = _options.workerThreads})) {
+    MapLargeBuffersApart();
     // Before anything else of the game, so that no event reaches a provider of an earlier run.
     Analytics::Init();
     InstallSystems();
