@@ -68,9 +68,20 @@ std::optional<json> Probe(std::vector<std::string> arguments) {
     int status = 0;
     waitpid(child, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-    std::size_t last = output.find_last_of('{');
-    if (last == std::string::npos) return std::nullopt;
-    return json::parse(output.substr(last), nullptr, false);
+    // The figures are a line of their own; the game may log other lines after them.
+    std::size_t end = output.size();
+    while (end > 0) {
+        std::size_t begin = output.rfind('\n', end - 1);
+        begin = begin == std::string::npos ? 0 : begin + 1;
+        std::string line = output.substr(begin, end - begin);
+        if (line.starts_with("{\"")) {
+            json figures = json::parse(line, nullptr, false);
+            if (figures.is_object()) return figures;
+        }
+        if (begin == 0) break;
+        end = begin - 1;
+    }
+    return std::nullopt;
 }
 
 double Median(std::vector<double> values) {
