@@ -1,5 +1,9 @@
 #include "app/application.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "ads_analytics/ads/ad_settings.h"
 #include "ads_analytics/ads/advertisement.h"
 #include "ads_analytics/analytics/analytics.h"
@@ -115,6 +119,16 @@ void InstallGameModes() {
     }));
 }
 
+// A level's pictures are decoded into buffers of megabytes, one level after another. Taken from
+// the heap, the holes they leave are split up by small allocations and no longer hold the next
+// level's pictures, so the heap would grow by a level's pictures at every level; mapped apart,
+// such buffers go back to the system whole when freed.
+void MapLargeBuffersApart() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 }  // namespace
 
 Application::Application(engine::Host& host, ApplicationOptions options)
@@ -125,6 +139,7 @@ Application::Application(engine::Host& host, ApplicationOptions options)
     // A run that was killed mid-write left its temporaries; nothing of this run writes yet.
     if (int removed = engine::RemoveLeftoverTemporaries(_runtime->DataFolder()); removed > 0)
         engine::Log::Info("Removed {} temporary files left by an earlier run", removed);
+    MapLargeBuffersApart();
     // Before anything else of the game, so that no event reaches a provider of an earlier run.
     Analytics::Init();
     InstallSystems();

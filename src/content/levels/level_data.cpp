@@ -5,6 +5,7 @@
 #include "content/download/content_names.h"
 #include "content/levels/built_in_resources.h"
 #include "engine/async/scheduler.h"
+#include "engine/async/when.h"
 #include "engine/io/record.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
@@ -106,10 +107,13 @@ engine::Task<std::shared_ptr<engine::Sprite>> LevelData::LoadPicture(std::string
 }
 
 engine::Task<LevelData::Sprites> LevelData::GetSprites() const {
-    Sprites sprites;
-    sprites.first = co_await LoadPicture(_upImagePath);
-    sprites.second = co_await LoadPicture(_downImagePath);
-    co_return sprites;
+    // Read and decoded side by side on two workers: one after the other, the level would wait
+    // for both pictures' decoding and for twice as many frames of hand-overs.
+    std::vector<engine::Task<std::shared_ptr<engine::Sprite>>> loads;
+    loads.push_back(LoadPicture(_upImagePath));
+    loads.push_back(LoadPicture(_downImagePath));
+    std::vector<std::shared_ptr<engine::Sprite>> both = co_await engine::WhenAll(std::move(loads));
+    co_return Sprites{std::move(both[0]), std::move(both[1])};
 }
 
 engine::Task<engine::Result<std::vector<PointData>>> LevelData::GetPointsData() const {

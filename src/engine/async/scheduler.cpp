@@ -89,6 +89,11 @@ void Scheduler::WorkerLoop() {
     }
 }
 
+bool Scheduler::HasWorkerJobs() {
+    std::lock_guard guard(_workLock);
+    return !_jobs.empty() || _busy > 0;
+}
+
 void Scheduler::DrainWorkers() {
     std::unique_lock lock(_workLock);
     _workIdle.wait(lock, [this] { return _jobs.empty() && _busy == 0; });

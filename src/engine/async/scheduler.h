@@ -71,6 +71,8 @@ public:
     std::optional<double> NextTimerIn() const;
     bool HasFrameWaiters() const { return !_frameWaiters.empty() || !_endOfFrameWaiters.empty(); }
     bool HasPosted();
+    // Whether a worker job is queued or running; its result comes back by a posted action.
+    bool HasWorkerJobs();
 
     // Registration of waits; used by the awaitables below.
     struct Waiter {

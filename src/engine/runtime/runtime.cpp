@@ -1,6 +1,8 @@
 #include "engine/runtime/runtime.h"
 
+#include <algorithm>
 #include <atomic>
+#include <optional>
 #include <stdexcept>
 
 #include <unistd.h>
@@ -136,11 +138,32 @@ void Runtime::Frame() {
     _scenes.EndOfFrame();
 }
 
+bool Runtime::StoodStill() {
+    if (_drawnFrames != _drawnBefore || !_events.empty()) {
+        _drawnBefore = _drawnFrames;
+        _stillFrames = 0;
+        return false;
+    }
+    ++_stillFrames;
+    // A worker's answer is taken at full pace. Tasks that poll frame by frame (the download
+    // queue, the music's playlist) are not waited for: they poll at the slower pace meanwhile.
+    return _stillFrames >= 2 && !_scheduler.HasPosted() && !_scheduler.HasWorkerJobs();
+}
+
 int Runtime::Run() {
+    // A screen that stands still is looked at less often: input wakes the loop at once, a timer
+    // still falls due on time, and the first frame that draws brings back the full pace.
+    constexpr std::chrono::duration<double> kStillFrame(1.0 / 20);
     while (!_quitting) {
         std::chrono::duration<double> began = _host.Now();
         Frame();
         std::chrono::duration<double> frame(1.0 / _targetFrameRate);
+        if (StoodStill()) {
+            std::chrono::duration<double> still = kStillFrame;
+            if (std::optional<double> timer = _scheduler.NextTimerIn())
+                still = std::min(still, std::chrono::duration<double>(*timer));
+            frame = std::max(frame, still);
+        }
         std::chrono::duration<double> left = frame - (_host.Now() - began);
         if (left.count() > 0) _host.WaitForEvents(left);
     }

@@ -142,6 +142,8 @@ public:
 
 private:
     void Dispatch(const InputEvent& event);
+    // After a frame: whether the screen has stood still long enough to slow the loop down.
+    bool StoodStill();
 
     Host& _host;
     RuntimeOptions _options;
@@ -167,6 +169,8 @@ private:
     bool _paused = false;
     bool _redraw = true;
     std::uint64_t _drawnFrames = 0;
+    std::uint64_t _drawnBefore = 0;
+    int _stillFrames = 0;
 };
 
 }  // namespace engine

@@ -137,20 +137,18 @@ void SceneManager::QueueDestroy(Component& component) {
 // ---- frame steps ----
 
 void SceneManager::RunStarts() {
+    // A component that went inactive or disabled before its start leaves the queue: activating
+    // or enabling it queues it again (AwakeAndEnable). Kept here, every template and hidden
+    // popup would be looked at again in every frame.
     auto pending = std::move(_pendingStart);
     _pendingStart.clear();
-    std::vector<Ref<Component>> later;
     for (auto& ref : pending) {
         Component* component = ref.Get();
-        if (!component || component->_started) continue;
-        if (!component->IsActiveAndEnabled()) {
-            later.push_back(ref);
-            continue;
-        }
+        if (!component || component->_started || !component->_enabledCalled) continue;
+        if (!component->IsActiveAndEnabled()) continue;
         component->_started = true;
         component->Start();
     }
-    for (auto& ref : later) _pendingStart.push_back(ref);
 }
 
 void SceneManager::ForEachActive(Node& node, const std::function<void(Component&)>& step) {
