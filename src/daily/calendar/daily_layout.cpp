@@ -110,7 +110,7 @@ void BuildDaily(engine::Scene& scene) {
     Node& progressNode = viewNode.AddChild("MonthProgress");
     progressNode.Transform().Place({0.5f, 0.5f}, {1000, 200}, {0, -500});
     auto& progress = progressNode.AddComponent<MonthProgressBar>();
-    Node& track = Panel(progressNode, "Track", colors::Cream, {680, 44}, {-120, -20});
+    Node& track = Panel(progressNode, "Track", colors::Ice, {680, 44}, {-120, -20});
     Node& fill = Panel(track, "Fill", colors::Teal, {680, 44}, {0, 0});
     progress._slider = fill.GetComponent<FlatPanel>();
     progress._textIndicator = &Label(progressNode, "Days", "", 48, {680, 70}, {-120, 50});
