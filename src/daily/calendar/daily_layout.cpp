@@ -36,10 +36,11 @@ DayView& BuildDay(Node& week, int column, int row) {
     // Done is told by a mark as well as by the colour.
     Picture(complete, "Check", "icon_check", {40, 40}, {40, -40});
     day.completeText = &Label(complete, "Number", "", 56, {CellSize, 80}, {0, 0});
-    Node& bar = Panel(cell, "Stages", colors::Paper, {CellSize - 30, 18}, {0, -40});
+    // The stage bar keeps clear of the selection's frame, on the same ice blue as the month's.
+    Node& bar = Panel(cell, "Stages", colors::Ice, {CellSize - 48, 18}, {0, -36});
     bar.GetComponent<FlatPanel>()->SetRaycastTarget(false);
     auto& progress = bar.AddComponent<DayProgressBar>();
-    Node& fill = Panel(bar, "Fill", colors::Teal, {CellSize - 30, 18}, {0, 0});
+    Node& fill = Panel(bar, "Fill", colors::Teal, {CellSize - 48, 18}, {0, 0});
     fill.GetComponent<FlatPanel>()->SetRaycastTarget(false);
     progress._slider = fill.GetComponent<FlatPanel>();
     day._progressbar = &progress;
@@ -110,7 +111,7 @@ void BuildDaily(engine::Scene& scene) {
     Node& progressNode = viewNode.AddChild("MonthProgress");
     progressNode.Transform().Place({0.5f, 0.5f}, {1000, 200}, {0, -500});
     auto& progress = progressNode.AddComponent<MonthProgressBar>();
-    Node& track = Panel(progressNode, "Track", colors::Cream, {680, 44}, {-120, -20});
+    Node& track = Panel(progressNode, "Track", colors::Ice, {680, 44}, {-120, -20});
     Node& fill = Panel(track, "Fill", colors::Teal, {680, 44}, {0, 0});
     progress._slider = fill.GetComponent<FlatPanel>();
     progress._textIndicator = &Label(progressNode, "Days", "", 48, {680, 70}, {-120, 50});

@@ -59,27 +59,32 @@ engine::Task<> DailyPreview::Hide() {
 
 engine::Node& BuildDailyPreview(engine::Node& parent) {
     using namespace kit;
-    engine::Node& tile = Panel(parent, "DailyPreview", colors::Teal, {460, 460}, {0, 0});
+    // The tile is a card of the lobby's paper, so it reads as one of the game's panels beside
+    // the level button rather than a block of colour.
+    engine::Node& tile = PaperPanel(parent, "DailyPreview", {460, 460}, {0, 0});
     auto& group = tile.AddComponent<engine::CanvasGroup>();
-    Label(tile, "Title", DailyUtils::GetText("daily_tile_title"), 44, {420, 70}, {0, 180},
-          colors::White);
-    auto& date = Label(tile, "Date", "", 52, {420, 80}, {0, 100}, colors::White);
+    Picture(tile, "Icon", "icon_calendar", {80, 80}, {0, 172}).SetRaycastTarget(false);
+    Label(tile, "Title", DailyUtils::GetText("daily_tile_title"), 42, {400, 60}, {0, 102},
+          colors::Teal);
+    auto& date = Label(tile, "Date", "", 50, {400, 70}, {0, 42});
     engine::Node& bar = tile.AddChild("Stages");
-    bar.Transform().Place({0.5f, 0.5f}, {360, 120}, {0, -10});
+    bar.Transform().Place({0.5f, 0.5f}, {360, 120}, {0, -45});
     auto& progress = bar.AddComponent<DailyPreviewProgressBar>();
-    engine::Node& track = Panel(bar, "Track", colors::Paper, {360, 20}, {0, -50});
+    engine::Node& track = Panel(bar, "Track", colors::Ice, {340, 22}, {0, -40});
+    track.GetComponent<FlatPanel>()->SetRadius(11);
     progress.slider =
-        Panel(track, "Fill", colors::Gold, {360, 20}, {0, 0}).GetComponent<FlatPanel>();
+        Panel(track, "Fill", colors::Gold, {340, 22}, {0, 0}).GetComponent<FlatPanel>();
+    progress.slider->SetRadius(11);
     progress.slider->SetFill(0);
     for (int i = 0; i < 3; ++i) {
-        Art& star = Picture(bar, "Star" + std::to_string(i), "icon_star", {90, 90},
-                            {-120.f + 120.f * i, 20});
+        Art& star = Picture(bar, "Star" + std::to_string(i), "icon_star", {70, 70},
+                            {-110.f + 110.f * i, 12});
         star.SetColor(engine::Color(1, 1, 1, 1));
         progress.stars.emplace_back(&star);
     }
     for (auto& star : progress.stars) star->SetArt(progress.spriteType[0]);
     UIButton& play = Button(tile, "Play", DailyUtils::GetText("text_play"), colors::Coral,
-                            {360, 120}, {0, -160}, colors::Ink);
+                            {360, 116}, {0, -160}, colors::Ink);
     auto& preview = tile.AddComponent<DailyPreview>();
     preview._date = &date;
     preview._playbtn = &play;

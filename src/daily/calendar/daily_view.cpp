@@ -52,8 +52,17 @@ void DailyView::Clicked(engine::Event<>& event) {
 void DailyView::OnDaySelected(const DailyLevel& level) {
     bool pastDay = std::chrono::floor<date::days>(level.Date) != Config::CurrentDate();
     bool adIcon = (RemoteGameConfig::Data().DailyAdsRewarded && pastDay) || _month.Completed();
-    if (continueButtonAdIcon) continueButtonAdIcon->SetActive(adIcon);
+    ShowContinueAdIcon(adIcon);
     DayViewSelected.Raise(level);
+}
+
+void DailyView::ShowContinueAdIcon(bool shown) {
+    if (continueButtonAdIcon) continueButtonAdIcon->SetActive(shown);
+    // The label makes room for the icon beside it, and sits in the middle of the button alone.
+    if (continueButtonLabel) {
+        engine::RectTransform& place = continueButtonLabel->GetNode().Transform();
+        place.SetAnchoredPosition({shown ? -40.f : 0.f, place.AnchoredPosition().y});
+    }
 }
 
 void DailyView::SetViewUI(const MonthSelectedEventArgs& args) {
@@ -61,7 +70,7 @@ void DailyView::SetViewUI(const MonthSelectedEventArgs& args) {
         continueButtonLabel->SetText(
             DailyUtils::GetText(args.Completed() ? "texts_playbonus" : "text_play"));
     }
-    if (continueButtonAdIcon) continueButtonAdIcon->SetActive(args.Completed());
+    ShowContinueAdIcon(args.Completed());
     _month = args;
     if (monthProgressBar) {
         monthProgressBar->SetData(args.CompletedDays, args.TotalMonthDays,

@@ -42,6 +42,7 @@ protected:
 
 private:
     void OnDaySelected(const DailyLevel& level);
+    void ShowContinueAdIcon(bool shown);
     void Clicked(engine::Event<>& event);
 
     MonthSelectedEventArgs _month;
