@@ -60,8 +60,11 @@ Node& BuildWelcomePopup(Node& parent) {
     engine::Text* texts[3] = {};
     for (int i = 0; i < 3; ++i) {
         Node& page = content.AddChild("Page" + std::to_string(i + 1));
+        // Pivot at the page's centre: the pager rests the content on a page's pivot, and the
+        // content's left edge sits at the window's centre, so a centre pivot fills the window.
         page.Transform().Place({0, 0.5f}, {kPageWidth, kPageHeight},
-                               {kPageWidth / 2 + kPageWidth * static_cast<float>(i), 0});
+                               {kPageWidth / 2 + kPageWidth * static_cast<float>(i), 0},
+                               {0.5f, 0.5f});
         texts[i] = &Label(page, pages[i]);
         texts[i]->GetNode().Transform().Stretch();
     }
