@@ -50,9 +50,12 @@ Node& BuildWelcomePopup(Node& parent) {
     auto& popup = frame.root.AddComponent<WelcomePopup>();
     popup.ButtonClose = frame.close;
 
-    Node& view = frame.content.AddChild("Pages");
-    view.Transform().SetSize({kPageWidth, kPageHeight});
-    view.AddComponent<engine::LayoutElement>().SetPreferredHeight(kPageHeight);
+    // The window keeps the pages' own width whatever the column gives its row, so that a page
+    // at rest fills it exactly and the scroll view has no edge to pull it to.
+    Node& row = frame.content.AddChild("PagesRow");
+    row.AddComponent<engine::LayoutElement>().SetPreferredHeight(kPageHeight);
+    Node& view = row.AddChild("Pages");
+    view.Transform().Place({0.5f, 0.5f}, {kPageWidth, kPageHeight});
     view.AddComponent<engine::RectMask2D>();
     Node& content = view.AddChild("Content");
     const char* pages[] = {"welcome_page1", "welcome_page2", "welcome_page3"};

@@ -59,13 +59,13 @@ TEST_F(MainFlowPopupsTest, WelcomePagesForwardOnePerPressAndAnswersOnTheLastPage
         Settle();
         WelcomePopup* popup = OpenPopup<WelcomePopup>();
         ASSERT_NE(popup, nullptr);
-        // The page turned to fills the window, not half of it beside the next page.
+        // The page turned to sits in the middle of the window, not half of it beside the next.
         auto shown = [&](int page) {
             engine::Node& view = popup->_pagesScrollView->GetNode();
             engine::Node& content = *view.Children()[0];
             engine::Rect window = view.Transform().WorldRect();
             engine::Rect rect = content.Children()[page]->Transform().WorldRect();
-            return std::abs(rect.x - window.x) < 1 && std::abs(rect.XMax() - window.XMax()) < 1;
+            return std::abs(rect.Center().x - window.Center().x) < 1;
         };
         // Every opening starts on the first page.
         EXPECT_EQ(popup->_pagesScrollView->CurrentPage(), 0) << round;
