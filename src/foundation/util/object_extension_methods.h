@@ -7,13 +7,14 @@
 #include <type_traits>
 
 #include "engine/io/record_fields.h"
+#include "engine/ui/controls/selectable.h"
 
 namespace hm {
 
 // Moves values between records by their declared field names, and sets a field found by its
 // name: for tools that carry values between record types sharing fields. A record's fields are
-// its properties, so the two spellings of each operation do the same. Nothing in the game uses
-// them.
+// its properties, so the two spellings of each operation do the same. It also matches a
+// control's press animation to whether it can be used. Nothing in the game uses them.
 struct ObjectExtensionMethods {
     // Every field of `parent` whose name and type equal those of a field of `self` is copied
     // into that field; the others are left alone.
@@ -39,6 +40,12 @@ struct ObjectExtensionMethods {
     template <engine::Record Self, typename Value>
     static bool UpdateProperty(Self& self, std::string_view name, const Value& value) {
         return UpdateField(self, name, value);
+    }
+
+    // A control gives under the finger exactly while it can be used, so that a locked button
+    // does not pretend to answer.
+    static void CheckingAnimationState(engine::Selectable& selectable) {
+        selectable.SetPressAnimation(selectable.IsInteractable());
     }
 
 private:

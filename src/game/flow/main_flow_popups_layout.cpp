@@ -50,9 +50,12 @@ Node& BuildWelcomePopup(Node& parent) {
     auto& popup = frame.root.AddComponent<WelcomePopup>();
     popup.ButtonClose = frame.close;
 
-    Node& view = frame.content.AddChild("Pages");
-    view.Transform().SetSize({kPageWidth, kPageHeight});
-    view.AddComponent<engine::LayoutElement>().SetPreferredHeight(kPageHeight);
+    // The window keeps the pages' own width whatever the column gives its row, so that a page
+    // at rest fills it exactly and the scroll view has no edge to pull it to.
+    Node& row = frame.content.AddChild("PagesRow");
+    row.AddComponent<engine::LayoutElement>().SetPreferredHeight(kPageHeight);
+    Node& view = row.AddChild("Pages");
+    view.Transform().Place({0.5f, 0.5f}, {kPageWidth, kPageHeight});
     view.AddComponent<engine::RectMask2D>();
     Node& content = view.AddChild("Content");
     const char* pages[] = {"welcome_page1", "welcome_page2", "welcome_page3"};
@@ -60,8 +63,11 @@ Node& BuildWelcomePopup(Node& parent) {
     engine::Text* texts[3] = {};
     for (int i = 0; i < 3; ++i) {
         Node& page = content.AddChild("Page" + std::to_string(i + 1));
+        // Pivot at the page's centre: the pager rests the content on a page's pivot, and the
+        // content's left edge sits at the window's centre, so a centre pivot fills the window.
         page.Transform().Place({0, 0.5f}, {kPageWidth, kPageHeight},
-                               {kPageWidth / 2 + kPageWidth * static_cast<float>(i), 0});
+                               {kPageWidth / 2 + kPageWidth * static_cast<float>(i), 0},
+                               {0.5f, 0.5f});
         texts[i] = &Label(page, pages[i]);
         texts[i]->GetNode().Transform().Stretch();
     }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/controls/button.h"
+#include "engine/ui/events/pointer_fixture.h"
+
 namespace hm {
 namespace {
 
@@ -46,6 +49,35 @@ TEST(ObjectExtensionMethodsTest, AFieldIsFoundByItsNameWhateverTheCase) {
     EXPECT_FALSE(ObjectExtensionMethods::UpdateField(target, "levels", 1));
     EXPECT_THROW(ObjectExtensionMethods::UpdateField(target, "name", 5.5), std::invalid_argument);
     EXPECT_EQ(target.name, "fresh");
+}
+
+class AnimationStateTest : public engine::testing::PointerTest {
+protected:
+    // The button's scale while a finger holds it.
+    engine::Vec2 ScaleWhilePressed() {
+        Down(0, At({0, 0}));
+        Frames(8);
+        engine::Vec2 scale = button.Transform().LocalScale();
+        Up(0, At({0, 0}));
+        Frames(8);
+        return scale;
+    }
+    engine::Button& button = Panel("Button", {300, 150}).AddComponent<engine::Button>();
+};
+
+TEST_F(AnimationStateTest, AControlGivesUnderTheFingerOnlyWhenItWasUsableAtTheCheck) {
+    EXPECT_EQ(ScaleWhilePressed(), (engine::Vec2{0.95f, 0.95f}));
+
+    button.SetInteractable(false);
+    ObjectExtensionMethods::CheckingAnimationState(button);
+    EXPECT_FALSE(button.PressAnimation());
+    // Usable again but not checked since: it takes the press, tinted, without giving.
+    button.SetInteractable(true);
+    EXPECT_EQ(ScaleWhilePressed(), (engine::Vec2{1, 1}));
+
+    ObjectExtensionMethods::CheckingAnimationState(button);
+    EXPECT_TRUE(button.PressAnimation());
+    EXPECT_EQ(ScaleWhilePressed(), (engine::Vec2{0.95f, 0.95f}));
 }
 
 }  // namespace

@@ -59,12 +59,22 @@ TEST_F(MainFlowPopupsTest, WelcomePagesForwardOnePerPressAndAnswersOnTheLastPage
         Settle();
         WelcomePopup* popup = OpenPopup<WelcomePopup>();
         ASSERT_NE(popup, nullptr);
+        // The page turned to sits in the middle of the window, not half of it beside the next.
+        auto shown = [&](int page) {
+            engine::Node& view = popup->_pagesScrollView->GetNode();
+            engine::Node& content = *view.Children()[0];
+            engine::Rect window = view.Transform().WorldRect();
+            engine::Rect rect = content.Children()[page]->Transform().WorldRect();
+            return std::abs(rect.Center().x - window.Center().x) < 1;
+        };
         // Every opening starts on the first page.
         EXPECT_EQ(popup->_pagesScrollView->CurrentPage(), 0) << round;
+        EXPECT_TRUE(shown(0)) << round;
         for (int page = 1; page < 3; ++page) {
             Tap(popup->_buttonContinue->GetNode());
             Settle();
             EXPECT_EQ(popup->_pagesScrollView->CurrentPage(), page);
+            EXPECT_TRUE(app.WaitUntil([&] { return shown(page); })) << page;
             EXPECT_FALSE(read.has_value());
         }
         Tap(popup->_buttonContinue->GetNode());

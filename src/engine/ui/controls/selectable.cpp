@@ -76,7 +76,7 @@ void Selectable::ShowState(SelectionState state, bool instant) {
             break;
     }
     _scaleFrom = _scale;
-    _scaleTo = state == SelectionState::Pressed ? _pressedScale : 1;
+    _scaleTo = state == SelectionState::Pressed && _pressAnimation ? _pressedScale : 1;
     _elapsed = 0;
     _duration = instant ? 0 : _colors.fadeDuration;
     StepTransition(0);

@@ -41,6 +41,9 @@ public:
     // The node's scale while pressed, as a factor; 1 leaves the scale alone.
     float PressedScale() const { return _pressedScale; }
     void SetPressedScale(float factor) { _pressedScale = factor > 0 ? factor : 1; }
+    // Whether the node gives under the finger at all; the tint shows the state either way.
+    bool PressAnimation() const { return _pressAnimation; }
+    void SetPressAnimation(bool on) { _pressAnimation = on; }
 
     SelectionState CurrentState() const;
     bool IsPressed() const {
@@ -73,6 +76,7 @@ private:
     Ref<Graphic> _targetGraphic;
     ColorBlock _colors;
     float _pressedScale = 1;
+    bool _pressAnimation = true;
 
     bool _pointerDown = false;
     bool _pointerInside = false;
