@@ -58,7 +58,10 @@ public:
     Object() : _life(std::make_shared<detail::Life>()) { _life->target = this; }
     // A copy is a new object.
     Object(const Object&) : Object() {}
-    Object& operator=(const Object&) { return *this; }
+    // Assignment keeps this object's own identity and copies nothing, so it is safe on itself.
+    Object& operator=(const Object&) {
+        return *this;
+    }  // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object() {
         _life->destroyed = true;
         _life->target = nullptr;

@@ -13,9 +13,9 @@
 namespace hm::daily::testing {
 namespace {
 
+using engine::SilentWave;
 using hm::testing::PlainPicture;
 using hm::testing::PointsFile;
-using hm::testing::Wave;
 
 // `count` differences spread over the picture, in columns from left to right.
 std::vector<PointData> Spread(int count) {
@@ -30,10 +30,10 @@ protected:
     explicit BonusGameTest(engine::TestApp::Options options = OnDate(2026, 6, 15))
         : DailyScreenTest(options) {
         auto clips = std::make_shared<SoundStorage>();
-        clips->ButtonClick = *engine::AudioClip::Load(Wave(0.1), "button");
-        clips->SuccessClick = *engine::AudioClip::Load(Wave(0.1), "success");
-        clips->ErrorClick = *engine::AudioClip::Load(Wave(0.1), "error");
-        clips->WinSound = *engine::AudioClip::Load(Wave(0.1), "win");
+        clips->ButtonClick = *engine::AudioClip::Load(SilentWave(0.1), "button");
+        clips->SuccessClick = *engine::AudioClip::Load(SilentWave(0.1), "success");
+        clips->ErrorClick = *engine::AudioClip::Load(SilentWave(0.1), "error");
+        clips->WinSound = *engine::AudioClip::Load(SilentWave(0.1), "win");
         sounds = clips.get();
         SettingsAssets::Register<SoundStorage>("SoundStorage", [clips] { return clips; });
         SoundManager::Init(1, 1);
