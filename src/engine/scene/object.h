@@ -59,9 +59,8 @@ public:
     // A copy is a new object.
     Object(const Object&) : Object() {}
     // Assignment keeps this object's own identity and copies nothing, so it is safe on itself.
-    Object& operator=(const Object&) {
-        return *this;
-    }  // NOLINT(bugprone-unhandled-self-assignment)
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+    Object& operator=(const Object&) { return *this; }
     virtual ~Object() {
         _life->destroyed = true;
         _life->target = nullptr;

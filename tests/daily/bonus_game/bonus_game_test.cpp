@@ -56,9 +56,10 @@ protected:
     void Start(int differences) { Start(Spread(differences)); }
     void Start(const std::vector<PointData>& points) {
         std::string base = "assets/sprites/game/202606";
-        auto bundle = engine::Bundle::Open(MakeBundle({{base + "u.jpg", PlainPicture("#9ED8F0")},
-                                                       {base + "d.jpg", PlainPicture("#F5E6CC")},
-                                                       {base + ".json", PointsFile(points)}}));
+        auto bundle =
+            engine::Bundle::Open(engine::MakeZip({{base + "u.jpg", PlainPicture("#9ED8F0")},
+                                                  {base + "d.jpg", PlainPicture("#F5E6CC")},
+                                                  {base + ".json", PointsFile(points)}}));
         ASSERT_TRUE(bundle.Ok());
         LevelData level(std::make_shared<const engine::Bundle>(std::move(*bundle)), "Bonus Level",
                         std::make_shared<LevelTimeData>(70s, 30s), nullptr, base + "u.jpg",

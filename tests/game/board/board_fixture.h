@@ -56,7 +56,7 @@ inline LevelData MakeLevel(std::optional<std::vector<PointData>> points = ThreeP
         {names.upImage, PlainPicture("#9ED8F0")}};
     if (withLowerPicture) assets.emplace_back(names.downImage, PlainPicture("#F5E6CC"));
     if (points) assets.emplace_back(names.points, PointsFile(*points));
-    auto bundle = engine::Bundle::Open(MakeBundle(assets));
+    auto bundle = engine::Bundle::Open(engine::MakeZip(assets));
     EXPECT_TRUE(bundle.Ok());
     return LevelData(std::make_shared<const engine::Bundle>(std::move(*bundle)), "Level 7",
                      std::make_shared<LevelTimeData>(120s, 30s), nullptr, names.upImage,
