@@ -52,6 +52,7 @@ public:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
+        names.reserve(sent.size());
         for (const Sent& event : sent) names.push_back(event.name);
         return names;
     }
