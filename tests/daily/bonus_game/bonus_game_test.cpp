@@ -20,6 +20,7 @@ using hm::testing::PointsFile;
 // `count` differences spread over the picture, in columns from left to right.
 std::vector<PointData> Spread(int count) {
     std::vector<PointData> points;
+    points.reserve(count);
     for (int i = 0; i < count; ++i)
         points.push_back({i + 1, 1.5f + 15.f * i / std::max(count - 1, 1), 2.f + (i % 4) * 2.3f});
     return points;
