@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <regex>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -63,12 +62,10 @@ int main(int argc, char** argv) {
     CommandLine options;
     options.dataDir = dataDir.empty() ? DefaultDataDir() : std::filesystem::path(dataDir);
     if (!size.empty()) {
-        std::smatch match;
-        static const std::regex kSize(R"((\d{2,5})x(\d{2,5}))");
-        if (!std::regex_match(size, match, kSize))
+        options.size = engine::ParseWindowSize(size);
+        if (!options.size)
             return Fail(fmt::format("--size wants WIDTHxHEIGHT, such as 540x960, not \"{}\"", size),
                         2);
-        options.size = WindowSize{std::stoi(match[1]), std::stoi(match[2])};
     }
     if (!settings.empty()) {
         auto loaded = hm::platform::Settings::Load(settings);

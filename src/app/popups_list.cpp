@@ -25,6 +25,7 @@ std::vector<ViewSource> PopupsList() {
     engine::Node& originals = scenes.PersistentScene().CreateRoot("PopupTemplates");
     originals.SetActive(false);
     std::vector<ViewSource> popups;
+    popups.reserve(builders.size());
     for (Builder build : builders) popups.push_back({&build(originals), {}, {}});
     // The meta features keep their own list, with the templates their popups copy.
     for (const ViewSource& meta : MetaPopups()) popups.push_back(meta);

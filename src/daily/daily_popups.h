@@ -94,7 +94,8 @@ struct DailyPromoResult {
     enum Value { Default = 0, TryNow = 1, TryLater = 2 };
 };
 
-// An invitation to the daily challenge that nothing opens yet.
+// An invitation to the daily challenge, registered with the popup service by name; the main
+// flow invites through the daily bonus promo instead.
 class DailyPromoPopup
     : public engine::ComponentBase<DailyPromoPopup, PopupWithResult<DailyPromoResult::Value>> {
 public:

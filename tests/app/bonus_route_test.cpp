@@ -374,7 +374,7 @@ TEST_F(BonusRouteTest, ABonusLevelThatCannotBePlayedIsDroppedAndItsRetryNeedsNoA
         data.Path() / daily::Config::LocalBonusLevelsFolder() / "202606.corvane3d";
     std::filesystem::create_directories(cached.parent_path());
     std::string base = "assets/sprites/game/202606";
-    engine::Bytes broken = MakeBundle({{base + "u.jpg", "up"}, {base + "d.jpg", "down"}});
+    engine::Bytes broken = engine::MakeZip({{base + "u.jpg", "up"}, {base + "d.jpg", "down"}});
     std::ofstream(cached, std::ios::binary)
         .write(reinterpret_cast<const char*>(broken.data()),
                static_cast<std::streamsize>(broken.size()));

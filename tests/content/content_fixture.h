@@ -9,7 +9,6 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include "content/download/web_spaces_service.h"
 #include "content/levels/player_progress.h"
@@ -19,32 +18,10 @@
 #include "engine/runtime/runtime.h"
 #include "platform/platform_services.h"
 #include "support/engine/net/test_server.h"
+#include "support/engine/zip_archive.h"
 #include "support/platform/fake_device.h"
 
 namespace hm {
-
-// A bundle as `zip` packs it: entry names are the asset names.
-inline engine::Bytes MakeBundle(const std::vector<std::pair<std::string, std::string>>& assets) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* archive = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(archive);
-    zip_t* zip = zip_open_from_source(archive, ZIP_TRUNCATE, &error);
-    for (const auto& [name, contents] : assets) {
-        zip_source_t* data = zip_source_buffer_create(contents.data(), contents.size(), 0, &error);
-        zip_file_add(zip, name.c_str(), data, ZIP_FL_ENC_UTF_8);
-    }
-    EXPECT_EQ(zip_close(zip), 0);
-    zip_source_open(archive);
-    zip_source_seek(archive, 0, SEEK_END);
-    engine::Bytes bytes(static_cast<std::size_t>(zip_source_tell(archive)));
-    zip_source_seek(archive, 0, SEEK_SET);
-    zip_source_read(archive, bytes.data(), bytes.size());
-    zip_source_close(archive);
-    zip_source_free(archive);
-    zip_error_fini(&error);
-    return bytes;
-}
 
 // Bytes that read as a JPEG of that size to TextPictures.
 inline std::string Picture(int width, int height) {

@@ -15,8 +15,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween_system.h"
 #include "engine/ui/events/event_system.h"
-#include "foundation/lifecycle/app_activity.h"
 #include "foundation/lifecycle/app_root.h"
+#include "foundation/lifecycle/application_activity.h"
 #include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/lifecycle/settings_assets.h"
 #include "support/engine/test_app.h"
@@ -52,6 +52,7 @@ public:
     }
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
+        names.reserve(sent.size());
         for (const Sent& event : sent) names.push_back(event.name);
         return names;
     }

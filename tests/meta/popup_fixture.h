@@ -22,6 +22,7 @@
 #include "meta/meta_fixture.h"
 #include "meta/meta_popup_support.h"
 #include "meta/meta_popups.h"
+#include "support/engine/silent_wave.h"
 #include "ui/views/back_key.h"
 #include "ui/views/popup_manager.h"
 
@@ -39,7 +40,8 @@ protected:
         BackManager::Init();
         AppRoot::Init();
         SoundManager::Init(1, 1);
-        SoundStorage::Instance().ButtonClick = *engine::AudioClip::Load(ShortWave(), "click");
+        SoundStorage::Instance().ButtonClick =
+            *engine::AudioClip::Load(engine::SilentWave(0.1), "click");
         // The popup layer as the game installs it, with the meta popups' list.
         look::InstallPopupLayer(runtime.Scenes().PersistentScene(), MetaPopups());
         Pool::Init();
@@ -84,28 +86,6 @@ protected:
         const auto& heard = app.Host().Sound().History();
         return static_cast<int>(
             std::count(heard.begin(), heard.end(), SoundStorage::Instance().ButtonClick.Id()));
-    }
-    // A tenth of a second of silence as a WAV file.
-    static std::vector<std::uint8_t> ShortWave() {
-        constexpr std::uint32_t rate = 8000, samples = 800;
-        std::vector<std::uint8_t> bytes(44 + samples * 2, 0);
-        auto put = [&](std::size_t at, std::uint32_t value, int size) {
-            for (int i = 0; i < size; ++i)
-                bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-        };
-        std::memcpy(&bytes[0], "RIFF", 4);
-        put(4, static_cast<std::uint32_t>(bytes.size() - 8), 4);
-        std::memcpy(&bytes[8], "WAVEfmt ", 8);
-        put(16, 16, 4);
-        put(20, 1, 2);  // plain samples
-        put(22, 1, 2);  // one channel
-        put(24, rate, 4);
-        put(28, rate * 2, 4);
-        put(32, 2, 2);
-        put(34, 16, 2);
-        std::memcpy(&bytes[36], "data", 4);
-        put(40, samples * 2, 4);
-        return bytes;
     }
 };
 

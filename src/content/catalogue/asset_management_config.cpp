@@ -31,6 +31,7 @@ AssetManagementConfig Read() {
 
 std::vector<AssetLabelReference> AssetManagementConfig::LoadInBackgroundLabels() const {
     std::vector<AssetLabelReference> labels;
+    labels.reserve(_loadInBackgroundLabels.size());
     for (const std::string& label : _loadInBackgroundLabels) labels.push_back({label});
     return labels;
 }

@@ -9,7 +9,8 @@
 namespace hm::AssetManagement {
 
 // The catalogue's built-in settings: a label to load at start and labels to load in the
-// background. Nothing reads them yet; they are kept for the screens that will.
+// background. They are read with the catalogue's resources for a caller that loads by label;
+// the game's screens load what they show by key.
 struct AssetManagementConfig {
     static constexpr const char* ResourcePath = "AssetManagement/AssetManagementConfig";
 

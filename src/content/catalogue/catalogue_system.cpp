@@ -217,7 +217,7 @@ engine::Task<> RunLoad(std::shared_ptr<CatalogueSystem::State> state, Location l
 
 CatalogueSystem::CatalogueSystem(std::filesystem::path dataFolder)
     : _state(std::make_shared<State>()) {
-    _state->folder = std::move(dataFolder) / "Catalogue";
+    _state->folder = dataFolder / "Catalogue";
 }
 
 CatalogueSystem::~CatalogueSystem() {

@@ -47,6 +47,7 @@ engine::Task<Location> ResourceLocationManager::GetResourceLocationAsync(AssetRe
 engine::Task<std::vector<Location>> ResourceLocationManager::GetResourceLocationsAsync(
     std::vector<AssetReference> references) {
     std::vector<Location> locations;
+    locations.reserve(references.size());
     for (AssetReference& reference : references) {
         locations.push_back(co_await GetResourceLocationAsync(std::move(reference)));
     }
@@ -88,6 +89,7 @@ Location ResourceLocationManager::GetResourceLocation(const std::string& key) {
 std::vector<Location> ResourceLocationManager::GetResourceLocations(
     const std::vector<AssetReference>& references) {
     std::vector<Location> locations;
+    locations.reserve(references.size());
     for (const AssetReference& reference : references) {
         locations.push_back(GetResourceLocation(reference));
     }
@@ -97,6 +99,7 @@ std::vector<Location> ResourceLocationManager::GetResourceLocations(
 std::vector<Location> ResourceLocationManager::GetResourceLocations(
     const std::vector<std::string>& keys) {
     std::vector<Location> locations;
+    locations.reserve(keys.size());
     for (const std::string& key : keys) locations.push_back(GetResourceLocation(key));
     return locations;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace hm {
@@ -11,5 +13,8 @@ namespace hm {
 bool IsSafeObjectKey(std::string_view key);
 // The same for one name inside one folder: no "/" at all.
 bool IsSafeFileName(std::string_view name);
+// The address of the object `key` under `host`: the key percent-encoded but for its "/"
+// steps. None for an empty host or an unsafe key.
+std::optional<std::string> ObjectAddress(const std::string& host, std::string_view key);
 
 }  // namespace hm

@@ -23,11 +23,6 @@ DownloadState& State() {
     return engine::Runtime::Get().State<DownloadState>();
 }
 
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-
 std::string_view SpotOf(RequestReport report) {
     switch (report) {
         case RequestReport::CancelInProgress:
@@ -64,19 +59,8 @@ WebSpacesService::WebSpacesService(WebServiceConfig config,
 
 std::optional<std::string> WebSpacesService::GetPath(std::string_view name) const {
     const std::string& host = _config.HostEndpoint;
-    if (host.empty() || !platform::IsAcceptedAddress(host) || !IsSafeObjectKey(name)) {
-        return std::nullopt;
-    }
-    std::string url = host;
-    if (url.back() != '/') url += '/';
-    for (unsigned char c : name) {
-        if (IsUnreserved(c) || c == '/') {
-            url += static_cast<char>(c);
-        } else {
-            url += fmt::format("%{:02X}", c);
-        }
-    }
-    return url;
+    if (!host.empty() && !platform::IsAcceptedAddress(host)) return std::nullopt;
+    return ObjectAddress(host, name);
 }
 
 std::string WebSpacesService::GetContentPath(std::string_view name) {

@@ -17,11 +17,6 @@ DownloadState& State() {
     return engine::Runtime::Get().State<DownloadState>();
 }
 
-bool IsUnreserved(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-           c == '.' || c == '_' || c == '~';
-}
-
 }  // namespace
 
 const std::string& WebSpacesService::HostEndpoint() {
@@ -29,18 +24,7 @@ const std::string& WebSpacesService::HostEndpoint() {
 }
 
 std::optional<std::string> WebSpacesService::GetPath(std::string_view name) {
-    const std::string& host = HostEndpoint();
-    if (host.empty() || !IsSafeObjectKey(name)) return std::nullopt;
-    std::string url = host;
-    if (url.back() != '/') url += '/';
-    for (unsigned char c : name) {
-        if (IsUnreserved(c) || c == '/') {
-            url += static_cast<char>(c);
-        } else {
-            url += fmt::format("%{:02X}", c);
-        }
-    }
-    return url;
+    return ObjectAddress(HostEndpoint(), name);
 }
 
 std::string WebSpacesService::GetContentPath(std::string_view name) {

@@ -65,6 +65,7 @@ bool BaseContentManager::IsQueued(const std::string& levelPath) const {
 
 std::vector<std::string> BaseContentManager::QueuedPaths() const {
     std::vector<std::string> paths;
+    paths.reserve(_loaders.size());
     for (const auto& loader : _loaders) paths.push_back(loader->LevelPath());
     return paths;
 }

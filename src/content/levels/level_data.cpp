@@ -82,10 +82,9 @@ engine::Result<engine::Bytes> LevelData::ReadBuiltIn(const engine::Resources& re
 
 engine::Task<engine::Result<engine::Bytes>> LevelData::ReadAsset(std::string name) const {
     if (_isDefaultFirstLevel) {
-        // Taken here: the application's state is for the main thread only.
-        engine::Resources resources = BuiltInResources();
+        // Copied into the call here: the application's state is for the main thread only.
         co_return co_await engine::RunOnWorker(
-            [resources, name] { return ReadBuiltIn(resources, name); });
+            [resources = BuiltInResources(), name] { return ReadBuiltIn(resources, name); });
     }
     if (!_bundle) co_return engine::Error{"the level has no bundle"};
     BundlePtr bundle = _bundle;

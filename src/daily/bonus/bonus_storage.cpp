@@ -78,8 +78,11 @@ void StorageMonthView::Init(const StorageMonthData& data, BonusStorageDataReposi
     bool complete = data.CompletedDays >= data.TotalDays;
     if (_activeView) _activeView->GetNode().SetActive(complete);
     if (_disabledView) _disabledView->GetNode().SetActive(!complete);
-    if (complete && _activeView) _activeView->Init(data, repository, std::move(name));
-    if (!complete && _disabledView) _disabledView->Init(data, std::move(name));
+    if (complete) {
+        if (_activeView) _activeView->Init(data, repository, std::move(name));
+    } else if (_disabledView) {
+        _disabledView->Init(data, std::move(name));
+    }
 }
 
 void BonusStorageView::Awake() {

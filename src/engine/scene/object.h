@@ -58,6 +58,8 @@ public:
     Object() : _life(std::make_shared<detail::Life>()) { _life->target = this; }
     // A copy is a new object.
     Object(const Object&) : Object() {}
+    // Assignment keeps this object's own identity and copies nothing, so it is safe on itself.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     Object& operator=(const Object&) { return *this; }
     virtual ~Object() {
         _life->destroyed = true;

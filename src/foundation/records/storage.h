@@ -60,10 +60,9 @@ private:
         std::unique_ptr<T> instance;
         try {
             instance = std::make_unique<T>();
-        } catch (const std::exception&) {
-        }
-        if (!instance) {
-            engine::Log::Error("Unable to create repository instance {0}", TypeName(typeid(T)));
+        } catch (const std::exception& error) {
+            engine::Log::Error("Unable to create repository instance {0}: {1}", TypeName(typeid(T)),
+                               error.what());
             co_return nullptr;
         }
         co_await instance->Init();

@@ -55,7 +55,7 @@ engine::Result<engine::Bytes> Run(bool encrypt, engine::ByteView input, engine::
         return engine::Error{encrypt ? "the text could not be encrypted"
                                      : "the data is not a cipher text of this key"};
     }
-    output.resize(static_cast<std::size_t>(written + last));
+    output.resize(static_cast<std::size_t>(written) + static_cast<std::size_t>(last));
     return output;
 }
 

@@ -56,7 +56,8 @@ private:
     std::vector<std::pair<const void*, engine::Subscription>> _delegates;
 };
 
-// Areas whose loggers will tell more; their extra lines are not written yet.
+// Area loggers whose calls have a shape of their own; these calls write nothing, whatever the
+// area's switch says.
 class VibrationLogger : public Logger {
 public:
     using Logger::Logger;

@@ -69,7 +69,8 @@ engine::Task<> TasksUtils::WaitUntil(std::function<bool()> predicate,
             co_await engine::Delay(interval, token);
         }
     } catch (...) {
-        // A cancelled wait or a failing predicate ends the wait, as callers expect of a poll.
+        // The wait ends quietly on a cancellation or a failing predicate, as callers expect of a
+        // poll.
     }
 }
 

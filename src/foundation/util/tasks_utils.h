@@ -141,6 +141,7 @@ private:
                                        engine::TimeKind::Unscaled);
             }
         } catch (...) {
+            // The watch ends quietly: the source it watches reports its own outcome.
         }
     }
 

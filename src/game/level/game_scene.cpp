@@ -15,7 +15,6 @@
 namespace hm {
 
 using look::ArtImage;
-using look::ButtonRole;
 using look::Surface;
 using look::TextStyle;
 

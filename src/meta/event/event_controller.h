@@ -16,7 +16,8 @@ namespace hm {
 // Drives the step-ladder event: its files under "Event" in the data folder (the configuration,
 // the progress record, the level files by step, the preview and resources bundles), its screen
 // and its popups. The progress record keeps all five members and is replaced atomically, so a
-// restart goes on where the player was. Nothing in the game starts an event yet. Main thread.
+// restart goes on where the player was. The event runs from files already in the data folder;
+// the main game's flows have no entry to it, so it is opened from the gallery. Main thread.
 class EventController {
 public:
     EventController();
@@ -45,7 +46,8 @@ public:
     engine::Task<> ShowEventRewardPopup();
     void HomeClicked();
 
-    // Where the files are, and the content server's paths that nothing fetches yet.
+    // Where the files are, and the content server's paths of the same files; the controller
+    // reads only the data folder and downloads nothing itself.
     const std::filesystem::path& DataRoot() const { return _dataRoot; }
     static constexpr const char* ConfigRemotePath = "Event/Config.json";
     static constexpr const char* LevelsRootRemotePath = "Event/Android/Levels/";

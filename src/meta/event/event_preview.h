@@ -1,7 +1,8 @@
 #pragma once
 
-// The event's preview cards, which will announce an event, count down to its start and end,
-// and offer a replay. They parse the configuration's times; nothing shows them yet.
+// The event's preview cards, the parts a lobby card is made of to announce an event, count
+// down to its start and end, and offer a replay. They hold the configuration's times, parsed
+// as the device's local time; the card's look belongs to the screen that places it.
 
 #include <chrono>
 #include <memory>

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <regex>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -199,10 +198,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
     std::optional<engine::WindowSize> window;
     if (!size.empty()) {
-        std::smatch match;
-        static const std::regex kSize(R"((\d{2,5})x(\d{2,5}))");
-        if (!std::regex_match(size, match, kSize)) return Fail("--size wants WIDTHxHEIGHT");
-        window = engine::WindowSize{std::stoi(match[1]), std::stoi(match[2])};
+        window = engine::ParseWindowSize(size);
+        if (!window) return Fail("--size wants WIDTHxHEIGHT");
     }
     auto host = engine::SdlHost::Create({.title = "Harrowmere meta gallery", .size = window});
     if (!host) return Fail(host.ErrorText());

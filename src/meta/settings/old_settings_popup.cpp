@@ -20,7 +20,6 @@
 
 namespace hm {
 
-using meta::GetText;
 using meta::PlayClick;
 
 namespace {

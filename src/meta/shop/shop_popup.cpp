@@ -7,7 +7,6 @@
 
 namespace hm {
 
-using meta::GetText;
 using meta::PlayClick;
 
 void ShopPopup::OnCreate() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <mutex>
+#include <utility>
 
 #include "engine/async/scheduler.h"
 #include "engine/log/log.h"
@@ -110,6 +111,8 @@ std::optional<std::vector<SavedGameData>> SaveGameNativeExtensions::ReadRecords(
 }
 
 // ---- requests, main thread ----
+// A request swaps its callback into the slot rather than moving it there: the call stays whole
+// for the refusal below to answer with, and a stale callback dies outside the lock.
 
 void SaveGameNativeExtensions::NativeInit(RecordsListener conflictCallback,
                                           RecordListener modifiedCallback) {
@@ -118,8 +121,8 @@ void SaveGameNativeExtensions::NativeInit(RecordsListener conflictCallback,
     {
         std::lock_guard guard(shared.lock);
         if (!shared.isInited && shared.native) {
-            shared.conflictCallback = std::move(conflictCallback);
-            shared.modifiedCallback = std::move(modifiedCallback);
+            std::swap(shared.conflictCallback, conflictCallback);
+            std::swap(shared.modifiedCallback, modifiedCallback);
             shared.isInited = true;
             native = shared.native;
         }
@@ -137,7 +140,7 @@ void SaveGameNativeExtensions::NativeFetchSavedGames(RecordsListener callback) {
     {
         std::lock_guard guard(shared.lock);
         if (!shared.isRunningFetchGames && shared.native) {
-            shared.fetchGamesCallback = std::move(callback);
+            std::swap(shared.fetchGamesCallback, callback);
             shared.isRunningFetchGames = true;
             native = shared.native;
         }
@@ -156,7 +159,7 @@ void SaveGameNativeExtensions::NativeResolveConflicts(std::vector<SavedGameData>
     {
         std::lock_guard guard(shared.lock);
         if (!shared.isRunningResolveConflicts && shared.native) {
-            shared.resolveConflictCallback = std::move(callback);
+            std::swap(shared.resolveConflictCallback, callback);
             shared.isRunningResolveConflicts = true;
             native = shared.native;
         }
@@ -174,7 +177,7 @@ void SaveGameNativeExtensions::NativeDeleteGame(std::string name, BoolListener c
     {
         std::lock_guard guard(shared.lock);
         if (!shared.isRunningDeleteGame && shared.native) {
-            shared.deleteCallback = std::move(callback);
+            std::swap(shared.deleteCallback, callback);
             shared.isRunningDeleteGame = true;
             native = shared.native;
         }
@@ -193,7 +196,7 @@ void SaveGameNativeExtensions::NativeSaveGame(engine::Bytes data, std::string na
     {
         std::lock_guard guard(shared.lock);
         if (!shared.isRunningSaveGame && shared.native) {
-            shared.saveCallback = std::move(callback);
+            std::swap(shared.saveCallback, callback);
             shared.isRunningSaveGame = true;
             native = shared.native;
         }
@@ -212,7 +215,7 @@ void SaveGameNativeExtensions::NativeLoadGame(SavedGameData record, BytesListene
     {
         std::lock_guard guard(shared.lock);
         if (!shared.isRunningLoadGame && shared.native) {
-            shared.loadCallback = std::move(callback);
+            std::swap(shared.loadCallback, callback);
             shared.isRunningLoadGame = true;
             // Kept until the answer: the native side reads it while it loads.
             shared.loadBlock = std::make_unique<NativeBlock>();

@@ -64,7 +64,8 @@ void AdvertisingPreferencesPopup::Save() {
 engine::Task<> AdvertisingPreferencesPopup::SaveStep(bool /*unused*/) {
     AppDataRepository* device = co_await Storage::GetRepository<AppDataRepository>();
     if (!device) co_return;
-    // The device record has no field for the choice yet: this writes it as it is.
+    // The device record keeps no field for the choice (the opener reads `isAllowAds` with the
+    // result), so the bridge writes the record back as it is.
     auto bridge = device->GetUpdateBridge();
 }
 

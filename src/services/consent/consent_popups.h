@@ -1,7 +1,7 @@
 #pragma once
 
-// Three consent popups that the game can open through the popup service, though no flow of
-// the game does yet: the advertising preferences with an allow switch, the personalisation
+// Three consent popups, registered with the popup service so that a consent flow opens them
+// by name: the advertising preferences with an allow switch, the personalisation
 // notice with an options link, and the welcome notice with the terms and privacy links. Every
 // tap on their buttons and links plays the click first.
 

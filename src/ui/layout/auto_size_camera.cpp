@@ -30,8 +30,9 @@ void AutoSizeCamera::Awake() {
     sHeight = engine::Screen::Height();
     engine::Camera* camera = GetComponent<engine::Camera>();
     if (!camera) return;
+    // Without a size for this screen the camera keeps the one it has.
     if (std::optional<float> size = OrthographicSizeFor(sWidth, sHeight))
-        camera->SetOrthographicSize(*size);
+        camera->SetOrthographicSize(size);
 }
 
 void AutoSizeCamera::Start() {

@@ -33,7 +33,7 @@ void NativeUIManager::ShowDialog(const std::string& title, const std::string& me
     if (INativeUI* nativeUI = Current()) {
         nativeUI->ShowDialog(title, message);
     } else {
-        engine::Log::Warning("[NativeUI] No native UI yet; dialog not shown: {}", title);
+        engine::Log::Warning("[NativeUI] No native UI installed; dialog not shown: {}", title);
     }
 }
 
@@ -41,7 +41,7 @@ engine::Task<bool> NativeUIManager::ShowRate() {
     // Kept alive by this call, should the service be replaced meanwhile.
     std::shared_ptr<INativeUI> nativeUI = Installed();
     if (!nativeUI) {
-        engine::Log::Warning("[NativeUI] No native UI yet; no review prompt");
+        engine::Log::Warning("[NativeUI] No native UI installed; no review prompt");
         co_return false;
     }
     co_return co_await nativeUI->ShowRate();

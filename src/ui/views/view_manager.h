@@ -92,7 +92,7 @@ public:
                         public virtual IContext<> {
     public:
         explicit BaseContext(View& view) : View(&view) {}
-        virtual ~BaseContext() = default;
+        ~BaseContext() override = default;
 
         engine::Event<> CloseExecuted;
         bool IsOverlay = false;

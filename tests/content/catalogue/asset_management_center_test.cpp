@@ -32,7 +32,7 @@ private:
 class CatalogueTest : public ContentTest {
 protected:
     CatalogueTest() {
-        bundle = MakeBundle({{"tuning.json", R"({"speed":7})"}});
+        bundle = engine::MakeZip({{"tuning.json", R"({"speed":7})"}});
         server.Answer("/Catalogue/catalog.json", {.body = Catalogue("1")});
         server.Answer("/Catalogue/ui.zip", {.body = AsString(bundle)});
         Templates::Register("Test/Star", [](engine::Node& parent) -> engine::Node& {

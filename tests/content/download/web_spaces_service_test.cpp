@@ -74,7 +74,7 @@ TEST_F(WebSpacesServiceTest, ASlowSteadyDownloadIsNeverCut) {
 }
 
 TEST_F(WebSpacesServiceTest, HostileNamesAreRefusedWithoutSendingAnything) {
-    for (std::string name :
+    for (const std::string& name :
          {std::string(), std::string("/etc/passwd"), std::string("../secret"),
           std::string("Glimmora/../../x"), std::string("Glimmora/./x"),
           std::string("https://evil/x"), std::string("//evil.example/x"), std::string("a\\b"),

@@ -27,7 +27,7 @@ OrderConfig Order(int count, int firstPosition = 0) {
 class ContentManagerTest : public ContentTest {
 protected:
     void Serve(const std::string& path, std::chrono::milliseconds delay = 0ms) {
-        auto bytes = MakeBundle({{"assets/sprites/game/level" + path + ".json", "{}"}});
+        auto bytes = engine::MakeZip({{"assets/sprites/game/level" + path + ".json", "{}"}});
         server.Answer("/" + std::string(Remote) + path + ".corvane3d",
                       {.body = AsString(bytes), .contentType = "application/zip", .delay = delay});
     }

@@ -17,7 +17,7 @@ protected:
             nullptr, names.upImage, names.downImage, names.points, builtIn);
     }
     BundlePtr Bundle(const std::vector<std::pair<std::string, std::string>>& assets) {
-        auto opened = engine::Bundle::Open(MakeBundle(assets));
+        auto opened = engine::Bundle::Open(engine::MakeZip(assets));
         return std::make_shared<const engine::Bundle>(std::move(*opened));
     }
 };
@@ -79,8 +79,9 @@ TEST_F(LevelDataTest, AMissingOrUnreadablePictureIsNoneWithoutAnError) {
 TEST_F(LevelDataTest, TheFirstLevelIsReadFromTheBuiltInBundle) {
     engine::TemporaryFolder resources;
     ASSERT_TRUE(engine::CreateFolders(resources / "levels"));
-    auto bundle = MakeBundle({{"assets/sprites/game/level1.json", R"({"points": [{"id": 1}]})"},
-                              {"assets/sprites/game/level1up.jpg", Picture(1, 1)}});
+    auto bundle =
+        engine::MakeZip({{"assets/sprites/game/level1.json", R"({"points": [{"id": 1}]})"},
+                         {"assets/sprites/game/level1up.jpg", Picture(1, 1)}});
     ASSERT_TRUE(engine::WriteFileAtomically(resources / "levels/1.corvane3d", bundle));
     SetBuiltInResources(engine::Resources(resources.Path()));
     auto names = LevelAssetNames::ForMainLevel(1, "1");

@@ -13,13 +13,14 @@
 namespace hm::daily::testing {
 namespace {
 
+using engine::SilentWave;
 using hm::testing::PlainPicture;
 using hm::testing::PointsFile;
-using hm::testing::Wave;
 
 // `count` differences spread over the picture, in columns from left to right.
 std::vector<PointData> Spread(int count) {
     std::vector<PointData> points;
+    points.reserve(count);
     for (int i = 0; i < count; ++i)
         points.push_back({i + 1, 1.5f + 15.f * i / std::max(count - 1, 1), 2.f + (i % 4) * 2.3f});
     return points;
@@ -30,10 +31,10 @@ protected:
     explicit BonusGameTest(engine::TestApp::Options options = OnDate(2026, 6, 15))
         : DailyScreenTest(options) {
         auto clips = std::make_shared<SoundStorage>();
-        clips->ButtonClick = *engine::AudioClip::Load(Wave(0.1), "button");
-        clips->SuccessClick = *engine::AudioClip::Load(Wave(0.1), "success");
-        clips->ErrorClick = *engine::AudioClip::Load(Wave(0.1), "error");
-        clips->WinSound = *engine::AudioClip::Load(Wave(0.1), "win");
+        clips->ButtonClick = *engine::AudioClip::Load(SilentWave(0.1), "button");
+        clips->SuccessClick = *engine::AudioClip::Load(SilentWave(0.1), "success");
+        clips->ErrorClick = *engine::AudioClip::Load(SilentWave(0.1), "error");
+        clips->WinSound = *engine::AudioClip::Load(SilentWave(0.1), "win");
         sounds = clips.get();
         SettingsAssets::Register<SoundStorage>("SoundStorage", [clips] { return clips; });
         SoundManager::Init(1, 1);
@@ -56,9 +57,10 @@ protected:
     void Start(int differences) { Start(Spread(differences)); }
     void Start(const std::vector<PointData>& points) {
         std::string base = "assets/sprites/game/202606";
-        auto bundle = engine::Bundle::Open(MakeBundle({{base + "u.jpg", PlainPicture("#9ED8F0")},
-                                                       {base + "d.jpg", PlainPicture("#F5E6CC")},
-                                                       {base + ".json", PointsFile(points)}}));
+        auto bundle =
+            engine::Bundle::Open(engine::MakeZip({{base + "u.jpg", PlainPicture("#9ED8F0")},
+                                                  {base + "d.jpg", PlainPicture("#F5E6CC")},
+                                                  {base + ".json", PointsFile(points)}}));
         ASSERT_TRUE(bundle.Ok());
         LevelData level(std::make_shared<const engine::Bundle>(std::move(*bundle)), "Bonus Level",
                         std::make_shared<LevelTimeData>(70s, 30s), nullptr, base + "u.jpg",

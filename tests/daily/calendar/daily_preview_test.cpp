@@ -35,9 +35,10 @@ TEST_F(DailyPreviewTest, TodaysDateAndStagesAfterItIsPlaced) {
         int stages;
         std::vector<std::string> stars;
     };
-    for (Case c : {Case{0, {"progress_slot_empty", "progress_slot_empty", "progress_slot_empty"}},
-                   Case{2, {"icon_star", "icon_star", "progress_slot_empty"}},
-                   Case{3, {"icon_star", "icon_star", "icon_star"}}}) {
+    for (const Case& c :
+         {Case{0, {"progress_slot_empty", "progress_slot_empty", "progress_slot_empty"}},
+          Case{2, {"icon_star", "icon_star", "progress_slot_empty"}},
+          Case{3, {"icon_star", "icon_star", "icon_star"}}}) {
         SCOPED_TRACE(c.stages);
         DailyPreview& tile = Place(c.stages);
         app.Frames(1);

@@ -89,7 +89,7 @@ protected:
         std::vector<std::pair<std::string, std::string>> assets{{base + "u.jpg", "up"},
                                                                 {base + "d.jpg", "down"}};
         if (withPoints) assets.emplace_back(base + ".json", R"({"points": [{"id": 1}]})");
-        engine::Bytes zip = MakeBundle(assets);
+        engine::Bytes zip = engine::MakeZip(assets);
         WriteData(StagePath(id), std::string(zip.begin(), zip.end()));
     }
     std::string StagePath(const std::string& id) const {

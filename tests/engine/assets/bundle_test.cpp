@@ -4,44 +4,13 @@
 #include <thread>
 
 #include <gtest/gtest.h>
-#include <zip.h>
+
+#include "support/engine/zip_archive.h"
 
 namespace engine {
 namespace {
 
-struct Asset {
-    std::string name;
-    std::string contents;
-};
-
-// Packs the assets the way `zip` does, in memory, with the same library that reads them.
-Bytes MakeZip(const std::vector<Asset>& assets) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* archive = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(archive);
-    zip_t* zip = zip_open_from_source(archive, ZIP_TRUNCATE, &error);
-    for (const auto& asset : assets) {
-        zip_source_t* data =
-            zip_source_buffer_create(asset.contents.data(), asset.contents.size(), 0, &error);
-        if (asset.name.back() == '/') {
-            zip_source_free(data);
-            zip_dir_add(zip, asset.name.c_str(), ZIP_FL_ENC_UTF_8);
-        } else {
-            zip_file_add(zip, asset.name.c_str(), data, ZIP_FL_ENC_UTF_8);
-        }
-    }
-    EXPECT_EQ(zip_close(zip), 0);
-    zip_source_open(archive);
-    zip_source_seek(archive, 0, SEEK_END);
-    Bytes bytes(static_cast<size_t>(zip_source_tell(archive)));
-    zip_source_seek(archive, 0, SEEK_SET);
-    zip_source_read(archive, bytes.data(), bytes.size());
-    zip_source_close(archive);
-    zip_source_free(archive);
-    zip_error_fini(&error);
-    return bytes;
-}
+using Asset = std::pair<std::string, std::string>;  // a name and its contents
 
 // Writes `size` over every uncompressed size the archive's headers declare.
 void DeclareSize(Bytes& zip, std::uint32_t size) {
@@ -71,7 +40,7 @@ TEST(BundleTest, ReadsAssetsByTheirExactNames) {
                                                          "assets/sprites/game/level7.json"}));
     auto points = bundle->Read("assets/sprites/game/level7.json");
     ASSERT_TRUE(points.Ok()) << points.ErrorText();
-    EXPECT_EQ(AsText(*points), Level[3].contents);
+    EXPECT_EQ(AsText(*points), Level[3].second);
     EXPECT_EQ(bundle->Read("assets/sprites/game/level7up.jpg")->size(), 5000u);
 
     for (std::string_view missing : {"assets/sprites/game/level7", "level7.json", "assets/",
@@ -96,15 +65,15 @@ TEST(BundleTest, DamagedArchivesAreErrors) {
     // Damage inside an entry's data shows when it is read, not before.
     Bytes damaged = good;
     auto at =
-        std::search(damaged.begin(), damaged.end(), Level[1].name.begin(), Level[1].name.end());
+        std::search(damaged.begin(), damaged.end(), Level[1].first.begin(), Level[1].first.end());
     ASSERT_NE(at, damaged.end());
-    at[static_cast<long>(Level[1].name.size()) + 10] ^= 0x55;
+    at[static_cast<long>(Level[1].first.size()) + 10] ^= 0x55;
     auto bundle = Bundle::Open(damaged);
     ASSERT_TRUE(bundle.Ok()) << bundle.ErrorText();
-    auto read = bundle->Read(Level[1].name);
+    auto read = bundle->Read(Level[1].first);
     ASSERT_FALSE(read.Ok());
     EXPECT_NE(read.ErrorText().find("damaged"), std::string::npos) << read.ErrorText();
-    EXPECT_TRUE(bundle->Read(Level[3].name).Ok());
+    EXPECT_TRUE(bundle->Read(Level[3].first).Ok());
 }
 
 TEST(BundleTest, DeclaredSizesAreBoundedBeforeAnythingIsInflated) {
@@ -151,9 +120,9 @@ TEST(BundleTest, ThreadsMayReadOneBundleAtOnce) {
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 20; ++i) {
-                const Asset& asset = Level[1 + (t + i) % 3];
-                auto read = bundle->Read(asset.name);
-                EXPECT_TRUE(read.Ok() && AsText(*read) == asset.contents);
+                const auto& [name, contents] = Level[1 + (t + i) % 3];
+                auto read = bundle->Read(name);
+                EXPECT_TRUE(read.Ok() && AsText(*read) == contents);
             }
         });
     }

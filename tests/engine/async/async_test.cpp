@@ -230,6 +230,7 @@ TEST_F(AsyncTest, WhenAllGathersWhenAnyStopsTheLosers) {
     TaskScope scope;
     scope.Start([](std::vector<int>& all) -> Task<> {
         std::vector<Task<int>> tasks;
+        tasks.reserve(3);
         for (int i = 0; i < 3; ++i)
             tasks.push_back([](int i) -> Task<int> {
                 co_await Delay(Seconds(0.1 * (3 - i)));

@@ -9,36 +9,12 @@
 #include "engine/io/temporary_folder.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
+#include "support/engine/silent_wave.h"
 
 namespace engine {
 namespace {
 
 using namespace std::chrono_literals;
-
-// A mono 8-bit RIFF WAVE of silence, 1000 bytes a second.
-Bytes Wave(double seconds) {
-    auto dataSize = static_cast<std::uint32_t>(seconds * 1000);
-    Bytes bytes(44 + dataSize, 0);
-    auto put = [&](std::size_t at, const void* what, std::size_t size) {
-        std::memcpy(bytes.data() + at, what, size);
-    };
-    auto put32 = [&](std::size_t at, std::uint32_t value) { put(at, &value, 4); };
-    auto put16 = [&](std::size_t at, std::uint16_t value) { put(at, &value, 2); };
-    put(0, "RIFF", 4);
-    put32(4, 36 + dataSize);
-    put(8, "WAVE", 4);
-    put(12, "fmt ", 4);
-    put32(16, 16);
-    put16(20, 1);     // PCM
-    put16(22, 1);     // mono
-    put32(24, 1000);  // samples a second
-    put32(28, 1000);  // bytes a second
-    put16(32, 1);     // block
-    put16(34, 8);     // bits
-    put(36, "data", 4);
-    put32(40, dataSize);
-    return bytes;
-}
 
 class AudioTest : public ::testing::Test {
 protected:
@@ -59,7 +35,7 @@ protected:
             runtime->Frame();
         }
     }
-    AudioClip Clip(double seconds) { return AudioClip::Load(Wave(seconds), "clip").Value(); }
+    AudioClip Clip(double seconds) { return AudioClip::Load(SilentWave(seconds), "clip").Value(); }
     const SimulatedAudio& Sound() { return host.Sound(); }
     const SimulatedAudio::Voice& OnlyVoice() {
         EXPECT_EQ(Sound().Voices().size(), 1u);
@@ -87,7 +63,7 @@ TEST_F(AudioTest, ClipsAreSharedUntilTheLastHolderAndLoadFromResources) {
 
     TemporaryFolder folder;
     std::filesystem::create_directories(folder / "Sounds");
-    Bytes wave = Wave(0.25);
+    Bytes wave = SilentWave(0.25);
     std::ofstream(folder / "Sounds" / "Click.wav", std::ios::binary)
         .write(reinterpret_cast<const char*>(wave.data()),
                static_cast<std::streamsize>(wave.size()));

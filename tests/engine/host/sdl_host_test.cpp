@@ -30,6 +30,15 @@ TEST(SdlHostTest, OnlyWebAndMailAddressesAreOpened) {
         EXPECT_EQ(IsOpenableUrl(url), openable) << url;
 }
 
+TEST(SdlHostTest, WindowSizesAreReadAsWidthByHeight) {
+    ASSERT_TRUE(ParseWindowSize("540x960"));
+    EXPECT_EQ(ParseWindowSize("540x960")->width, 540);
+    EXPECT_EQ(ParseWindowSize("540x960")->height, 960);
+    for (const char* text : {"", "540", "540x", "x960", "5x960", "540x960x2", "540X960",
+                             "123456x960", " 540x960", "-540x960"})
+        EXPECT_FALSE(ParseWindowSize(text)) << text;
+}
+
 // Restores an environment variable when the test ends.
 class SavedVariable {
 public:

@@ -6,36 +6,21 @@
 
 #include "engine/host/headless/headless_host.h"
 #include "engine/tween/tween_system.h"
+#include "support/engine/silent_wave.h"
 
 namespace hm {
 namespace {
 
 using namespace std::chrono_literals;
 
-// A silent WAVE file of the given length, enough for the simulated device to time it.
-std::vector<std::uint8_t> Wave(double seconds) {
-    std::uint32_t byteRate = 1000;
-    auto dataSize = static_cast<std::uint32_t>(seconds * byteRate);
-    std::vector<std::uint8_t> bytes(44 + dataSize, 0);
-    auto put32 = [&](std::size_t at, std::uint32_t value) { std::memcpy(&bytes[at], &value, 4); };
-    std::memcpy(&bytes[0], "RIFF", 4);
-    put32(4, 36 + dataSize);
-    std::memcpy(&bytes[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put32(28, byteRate);
-    std::memcpy(&bytes[36], "data", 4);
-    put32(40, dataSize);
-    return bytes;
-}
-
 class SoundManagerTest : public ::testing::Test {
 protected:
     SoundManagerTest() {
         engine::TweenSystem::Install(runtime);
         SoundManager::Init(1, 1);
-        click = *engine::AudioClip::Load(Wave(0.2));
-        songA = *engine::AudioClip::Load(Wave(1.0), "a");
-        songB = *engine::AudioClip::Load(Wave(1.0), "b");
+        click = *engine::AudioClip::Load(engine::SilentWave(0.2));
+        songA = *engine::AudioClip::Load(engine::SilentWave(1.0), "a");
+        songB = *engine::AudioClip::Load(engine::SilentWave(1.0), "b");
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

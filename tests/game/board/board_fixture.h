@@ -20,28 +20,13 @@
 #include "foundation/lifecycle/settings_assets.h"
 #include "game/board/board_layout.h"
 #include "game/board/game_play_controller.h"
+#include "support/engine/silent_wave.h"
 #include "support/engine/test_app.h"
 
 namespace hm::testing {
 
 using namespace std::chrono_literals;
 using engine::Vec2;
-
-// A silent WAVE file, enough for the simulated device to time it.
-inline std::vector<std::uint8_t> Wave(double seconds) {
-    std::uint32_t byteRate = 1000;
-    auto dataSize = static_cast<std::uint32_t>(seconds * byteRate);
-    std::vector<std::uint8_t> bytes(44 + dataSize, 0);
-    auto put32 = [&](std::size_t at, std::uint32_t value) { std::memcpy(&bytes[at], &value, 4); };
-    std::memcpy(&bytes[0], "RIFF", 4);
-    put32(4, 36 + dataSize);
-    std::memcpy(&bytes[8], "WAVEfmt ", 8);
-    put32(16, 16);
-    put32(28, byteRate);
-    std::memcpy(&bytes[36], "data", 4);
-    put32(40, dataSize);
-    return bytes;
-}
 
 // Three differences: bottom-left, middle and top-right of the reference picture.
 inline std::vector<PointData> ThreePoints() {
@@ -71,7 +56,7 @@ inline LevelData MakeLevel(std::optional<std::vector<PointData>> points = ThreeP
         {names.upImage, PlainPicture("#9ED8F0")}};
     if (withLowerPicture) assets.emplace_back(names.downImage, PlainPicture("#F5E6CC"));
     if (points) assets.emplace_back(names.points, PointsFile(*points));
-    auto bundle = engine::Bundle::Open(MakeBundle(assets));
+    auto bundle = engine::Bundle::Open(engine::MakeZip(assets));
     EXPECT_TRUE(bundle.Ok());
     return LevelData(std::make_shared<const engine::Bundle>(std::move(*bundle)), "Level 7",
                      std::make_shared<LevelTimeData>(120s, 30s), nullptr, names.upImage,
@@ -88,10 +73,10 @@ protected:
         SoundManager::Init(1, 1);
         SoundManager::SetSoundVolume(1);
         auto clips = std::make_shared<SoundStorage>();
-        clips->ButtonClick = *engine::AudioClip::Load(Wave(0.1), "button");
-        clips->SuccessClick = *engine::AudioClip::Load(Wave(0.1), "success");
-        clips->ErrorClick = *engine::AudioClip::Load(Wave(0.1), "error");
-        clips->WinSound = *engine::AudioClip::Load(Wave(0.1), "win");
+        clips->ButtonClick = *engine::AudioClip::Load(engine::SilentWave(0.1), "button");
+        clips->SuccessClick = *engine::AudioClip::Load(engine::SilentWave(0.1), "success");
+        clips->ErrorClick = *engine::AudioClip::Load(engine::SilentWave(0.1), "error");
+        clips->WinSound = *engine::AudioClip::Load(engine::SilentWave(0.1), "win");
         storage = clips.get();
         SettingsAssets::Register<SoundStorage>("SoundStorage", [clips] { return clips; });
 

@@ -212,7 +212,7 @@ protected:
             assets.emplace_back(name + ".json", spec.points ? *spec.points : read(base + "1.json"));
         assets.emplace_back(name + "up.jpg", read(base + "1up.jpg"));
         if (spec.withLowerPicture) assets.emplace_back(name + "down.jpg", read(base + "1down.jpg"));
-        engine::Bytes zip = MakeBundle(assets);
+        engine::Bytes zip = engine::MakeZip(assets);
         WriteData("Levels/" + std::to_string(level) + ".corvane3d", AsString(zip));
     }
     void WriteData(const std::string& relative, const std::string& contents) {

@@ -1,7 +1,6 @@
 #include "meta/event/event_controller.h"
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include "engine/io/file_system.h"
 #include "engine/io/record.h"
@@ -14,33 +13,12 @@
 #include "look/popup_layer.h"
 #include "meta/event/event_layout.h"
 #include "support/engine/test_app.h"
+#include "support/engine/zip_archive.h"
 #include "ui/views/back_key.h"
 #include "ui/views/popup_manager.h"
 
 namespace hm {
 namespace {
-
-engine::Bytes Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* archive = zip_source_buffer_create(nullptr, 0, 0, &error);
-    zip_source_keep(archive);
-    zip_t* zip = zip_open_from_source(archive, ZIP_TRUNCATE, &error);
-    for (const auto& [name, contents] : entries) {
-        zip_source_t* data = zip_source_buffer_create(contents.data(), contents.size(), 0, &error);
-        zip_file_add(zip, name.c_str(), data, ZIP_FL_ENC_UTF_8);
-    }
-    EXPECT_EQ(zip_close(zip), 0);
-    zip_source_open(archive);
-    zip_source_seek(archive, 0, SEEK_END);
-    engine::Bytes bytes(static_cast<std::size_t>(zip_source_tell(archive)));
-    zip_source_seek(archive, 0, SEEK_SET);
-    zip_source_read(archive, bytes.data(), bytes.size());
-    zip_source_close(archive);
-    zip_source_free(archive);
-    zip_error_fini(&error);
-    return bytes;
-}
 
 constexpr std::string_view kConfig = R"({
   "Id": "spring", "PreviewTime": "2026-03-01 00:00:00", "StartTime": "2026-03-02 00:00:00",
@@ -111,8 +89,9 @@ protected:
     EventControllerTest() {
         std::filesystem::create_directories(data.Path() / "Event");
         EXPECT_TRUE(engine::WriteFileAtomically(data.Path() / "Event" / "Config.json", kConfig));
-        EXPECT_TRUE(engine::WriteFileAtomically(data.Path() / "Event" / "Resources",
-                                                Zip({{"scene.json", R"({"scene":"Event"})"}})));
+        EXPECT_TRUE(
+            engine::WriteFileAtomically(data.Path() / "Event" / "Resources",
+                                        engine::MakeZip({{"scene.json", R"({"scene":"Event"})"}})));
     }
 
     EventSaveData Stored() {

@@ -27,9 +27,11 @@ TEST(DesktopConsentServiceTest, TheFormIsShownOnceAndTheAnswerKeptAcrossRuns) {
     engine::Runtime runtime(host, {.dataFolder = folder.Path()});
     engine::Completion<bool> closed;
     int shown = 0;
-    auto presenter = [&]() -> engine::Task<bool> {
+    auto presenter = [&] {
         ++shown;
-        co_return co_await closed;
+        return [](engine::Completion<bool> answer) -> engine::Task<bool> {
+            co_return co_await answer;
+        }(closed);
     };
     Answers answers;
     {

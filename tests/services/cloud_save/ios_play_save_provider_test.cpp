@@ -33,6 +33,7 @@ public:
         auto saves = stored;
         Later([saves] {
             std::vector<SavedGameDataNative> records;
+            records.reserve(saves.size());
             for (const Stored& save : saves) {
                 records.push_back({save.deviceName.c_str(), save.name.c_str(), save.date});
             }

@@ -134,7 +134,7 @@ void HeadlessHost::SetDate(std::chrono::system_clock::time_point date) {
 
 void HeadlessHost::PollEvents(std::vector<InputEvent>& out) {
     while (!_queue.empty()) {
-        out.push_back(std::move(_queue.front()));
+        out.push_back(_queue.front());
         _queue.pop_front();
     }
 }

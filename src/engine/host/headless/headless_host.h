@@ -105,7 +105,7 @@ public:
     // ---- for the test ----
     void Advance(std::chrono::duration<double> time) { _now += time; }
     void SetDate(std::chrono::system_clock::time_point date);
-    void Inject(InputEvent event) { _queue.push_back(std::move(event)); }
+    void Inject(InputEvent event) { _queue.push_back(event); }
     void Resize(int width, int height);
     void SetSafeArea(Rect area) { _safeArea = area; }
     RecordingRenderer& Recorder() { return _renderer; }

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <random>
+#include <regex>
 
 #include <SDL2/SDL.h>
 #include <fmt/format.h>
@@ -14,6 +15,13 @@
 #include "engine/log/log.h"
 
 namespace engine {
+
+std::optional<WindowSize> ParseWindowSize(const std::string& text) {
+    static const std::regex kSize(R"((\d{2,5})x(\d{2,5}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, kSize)) return std::nullopt;
+    return WindowSize{std::stoi(match[1]), std::stoi(match[2])};
+}
 namespace {
 
 // The window manager's title bar and borders come on top of the size asked for.

@@ -26,6 +26,8 @@ namespace engine {
 struct WindowSize {
     int width = 0, height = 0;
 };
+// "WIDTHxHEIGHT" as the command lines take it, two to five digits each; none for anything else.
+std::optional<WindowSize> ParseWindowSize(const std::string& text);
 
 class SdlHost : public Host {
 public:
