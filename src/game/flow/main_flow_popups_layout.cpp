@@ -56,12 +56,15 @@ Node& BuildWelcomePopup(Node& parent) {
     view.AddComponent<engine::RectMask2D>();
     Node& content = view.AddChild("Content");
     const char* pages[] = {"welcome_page1", "welcome_page2", "welcome_page3"};
-    content.Transform().Place({0.5f, 0.5f}, {kPageWidth * 3, kPageHeight}, {}, {0, 0.5f});
+    // The strip and its pages are all centred, the middle page on the strip's middle: the pager
+    // rests a page by moving the strip by minus that page's own position, which only lines up
+    // when positions are measured from centres.
+    content.Transform().Place({0.5f, 0.5f}, {kPageWidth * 3, kPageHeight}, {});
     engine::Text* texts[3] = {};
     for (int i = 0; i < 3; ++i) {
         Node& page = content.AddChild("Page" + std::to_string(i + 1));
-        page.Transform().Place({0, 0.5f}, {kPageWidth, kPageHeight},
-                               {kPageWidth / 2 + kPageWidth * static_cast<float>(i), 0});
+        page.Transform().Place({0.5f, 0.5f}, {kPageWidth, kPageHeight},
+                               {kPageWidth * static_cast<float>(i - 1), 0});
         texts[i] = &Label(page, pages[i]);
         texts[i]->GetNode().Transform().Stretch();
     }

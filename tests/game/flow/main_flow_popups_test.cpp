@@ -1,5 +1,7 @@
 // The main flow's own popups: their answers to buttons and to the back key.
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "game/flow/all_levels_complete_popup.h"
@@ -59,12 +61,26 @@ TEST_F(MainFlowPopupsTest, WelcomePagesForwardOnePerPressAndAnswersOnTheLastPage
         Settle();
         WelcomePopup* popup = OpenPopup<WelcomePopup>();
         ASSERT_NE(popup, nullptr);
+        // The page in view sits squarely in the window, not half a page aside.
+        engine::Node& view = popup->_pagesScrollView->GetNode();
+        const engine::Text* texts[] = {popup->_textTitle, popup->textPage2, popup->textPage3};
+        auto expectCentred = [&](int page) {
+            engine::Vec2 shown = texts[page]->GetNode().Transform().WorldRect().Center();
+            engine::Vec2 window = view.Transform().WorldRect().Center();
+            EXPECT_NEAR(shown.x, window.x, 1) << "page " << page;
+        };
         // Every opening starts on the first page.
         EXPECT_EQ(popup->_pagesScrollView->CurrentPage(), 0) << round;
+        expectCentred(0);
         for (int page = 1; page < 3; ++page) {
             Tap(popup->_buttonContinue->GetNode());
-            Settle();
+            ASSERT_TRUE(app.WaitUntil([&] {
+                engine::Vec2 shown = texts[page]->GetNode().Transform().WorldRect().Center();
+                return std::abs(shown.x - view.Transform().WorldRect().Center().x) < 1;
+            })) << "page "
+                << page;
             EXPECT_EQ(popup->_pagesScrollView->CurrentPage(), page);
+            expectCentred(page);
             EXPECT_FALSE(read.has_value());
         }
         Tap(popup->_buttonContinue->GetNode());
