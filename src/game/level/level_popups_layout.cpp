@@ -17,7 +17,10 @@ UIToggle& Switch(engine::Node& parent, std::string name, std::string_view label,
     const look::Theme& theme = look::CurrentTheme();
     engine::Node& row = look::Row(parent, std::move(name));
     look::Icon(row, icon, theme.touch.minimum);
-    look::Label(row, label, look::TextStyle::Body);
+    // Name at the start and switch at the end, as on the settings popup, so that the three
+    // switches stand in one column however long their names are.
+    look::Label(row, label, look::TextStyle::Body).SetAlignment(engine::TextAnchor::MiddleLeft);
+    look::Spacer(row);
     // The track's art at its own proportions, as high as a finger needs.
     const float height = theme.touch.minimum;
     const float width = height * 120 / 64;

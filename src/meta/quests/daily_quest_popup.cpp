@@ -119,6 +119,9 @@ void DailyQuestButton::Awake() {
         Tasks().Start(
             [](DailyQuestButton& button) -> engine::Task<> {
                 button._repository = co_await Storage::GetRepository<DailyQuestDataRepository>();
+                // The screen may have asked for the state before the store was there; a reward
+                // already waiting must show now, not at the next visit.
+                if (button.GetNode().ActiveInHierarchy()) button.UpdateState();
             }(*this),
             "quest button");
 }

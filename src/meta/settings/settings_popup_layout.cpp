@@ -150,11 +150,14 @@ engine::Node& BuildCrossPromoPopup(engine::Node& parent) {
         view._labelDescription = &Value(words, "Description", "", TextStyle::Caption);
         view._labelDescription->SetAlignment(engine::TextAnchor::MiddleLeft);
         view._labelDescription->SetWordWrap(true);
-        view._labelDescription->SetAutoSizeRange(28, 34);
-        view._labelDescription->SetAutoSize(true);
+        // One size for every card: each fitting its own words made the shortest one larger
+        // than its neighbours. This size and height hold the longest of them in three lines
+        // at every window scale.
+        view._labelDescription->SetAutoSize(false);
+        view._labelDescription->SetFontSize(28);
         auto& lines = view._labelDescription->GetNode().AddComponent<engine::LayoutElement>();
-        lines.SetPreferredHeight(104);
-        lines.SetMinHeight(104);
+        lines.SetPreferredHeight(128);
+        lines.SetMinHeight(128);
         view._buttonGet = &Button(line, "Get", {.label = "promo_get", .width = 200});
         popup._crossPromoItems.push_back(&view);
     }
