@@ -75,6 +75,23 @@ TEST_F(SdlRendererTest, TexturesBlendWithStraightAlphaInBatchOrder) {
     EXPECT_EQ(At(32, 4), (std::array{0, 0, 0}));
 }
 
+TEST_F(SdlRendererTest, AShapeWithAStrayUvDoesNotBlankTheTexturedOnes) {
+    TextureId texture =
+        renderer->CreateTexture(Bitmap::Filled(1, 1, 0xff0000ff), TextureFilter::Nearest);
+    ASSERT_NE(texture, 0u);
+    DrawList list;
+    AddRect(list, texture, {0, 0, 64, 32}, kWhite);
+    // A plain shape whose uv came out a hair beyond the texture, as rounding makes them.
+    Vertex shape[4] = {{{0, 64}, {-1e-6f, 0}, {0, 0, 255, 255}},
+                       {{64, 64}, {1, 0}, {0, 0, 255, 255}},
+                       {{64, 32}, {1, 1.000001f}, {0, 0, 255, 255}},
+                       {{0, 32}, {0, 1}, {0, 0, 255, 255}}};
+    list.AddQuad(0, std::nullopt, shape);
+    Show(list);
+    EXPECT_EQ(At(32, 16), (std::array{255, 0, 0})) << "the textured rectangle is drawn";
+    EXPECT_EQ(At(32, 48), (std::array{0, 0, 255}));
+}
+
 TEST_F(SdlRendererTest, TextureUpdatesStayInsideTheTexture) {
     TextureId texture =
         renderer->CreateTexture(Bitmap::Filled(2, 2, 0xff0000ff), TextureFilter::Nearest);

@@ -1,5 +1,6 @@
 #include "engine/host/sdl/sdl_renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -9,6 +10,12 @@
 #include "engine/log/log.h"
 
 namespace engine {
+
+namespace {
+float UnitUv(float value) {
+    return std::isnan(value) ? 0.f : std::clamp(value, 0.f, 1.f);
+}
+}  // namespace
 
 // Colours are handed to SDL in place, so the two must be laid out alike.
 static_assert(sizeof(Color32) == sizeof(SDL_Color) &&
@@ -102,9 +109,15 @@ void SdlRenderer::Draw(const DrawList& list) {
 
     float outputHeight = OutputSize().y;
     _positions.resize(list.vertices.size() * 2);
+    _uvs.resize(list.vertices.size() * 2);
     for (std::size_t i = 0; i < list.vertices.size(); ++i) {
         _positions[i * 2] = list.vertices[i].position.x;
         _positions[i * 2 + 1] = outputHeight - list.vertices[i].position.y;
+        // SDL refuses a whole textured call when any vertex it is handed, used by the batch or
+        // not, has a uv outside 0..1; a rounding error of one shape would blank every picture
+        // and text on the screen.
+        _uvs[i * 2] = UnitUv(list.vertices[i].uv.x);
+        _uvs[i * 2 + 1] = UnitUv(list.vertices[i].uv.y);
     }
     _indices.assign(list.indices.begin(), list.indices.end());
     const Vertex* first = list.vertices.data();
@@ -134,12 +147,11 @@ void SdlRenderer::Draw(const DrawList& list) {
         } else {
             SDL_RenderSetClipRect(_renderer, nullptr);
         }
-        // Colours and uvs are read in place from the engine's vertices; uv's v is downward in
-        // both.
+        // Colours are read in place from the engine's vertices; uv's v is downward in both.
         SDL_RenderGeometryRaw(_renderer, texture, _positions.data(), 2 * sizeof(float),
                               reinterpret_cast<const SDL_Color*>(&first->color), sizeof(Vertex),
-                              reinterpret_cast<const float*>(&first->uv), sizeof(Vertex),
-                              vertexCount, _indices.data() + batch.firstIndex,
+                              _uvs.data(), 2 * sizeof(float), vertexCount,
+                              _indices.data() + batch.firstIndex,
                               static_cast<int>(batch.indexCount), sizeof(int));
     }
     SDL_RenderSetClipRect(_renderer, nullptr);

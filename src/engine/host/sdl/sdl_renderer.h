@@ -54,6 +54,7 @@ private:
     bool _hasLast = false;
     // Kept between frames so that drawing allocates only when a frame outgrows the last.
     std::vector<float> _positions;
+    std::vector<float> _uvs;
     std::vector<int> _indices;
 };
 
