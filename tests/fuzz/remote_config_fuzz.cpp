@@ -23,6 +23,9 @@ public:
         co_return hm::platform::FetchEnd::Completed;
     }
     engine::Task<bool> Activate() override { co_return false; }
+    engine::Task<std::optional<std::string>> InstallationToken() override {
+        co_return std::nullopt;
+    }
     std::vector<std::string> Keys() const override {
         std::vector<std::string> keys;
         for (const auto& [key, value] : values) keys.push_back(key);
