@@ -124,7 +124,8 @@ TEST_F(SettingsPopupTest, ConnectionProblemAnswersTryAgainOrHome) {
         Start([](auto handle, std::optional<ConnectionProblemResult>& result) -> engine::Task<> {
             result = co_await handle->WaitForResult();
         }(handle, result));
-        app.Frames(3);
+        // The popup takes taps once its opening has played.
+        app.Frames(60);
         if (retry) {
             Tap("Try");
         } else {
