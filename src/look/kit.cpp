@@ -160,15 +160,15 @@ ArtImage& Icon(Node& parent, std::string_view art, float size) {
     return image;
 }
 
-UIButton& Button(Node& parent, std::string name, ButtonSpec spec) {
+UIButton& Button(Node& parent, std::string name, ButtonStyle style) {
     const Theme& theme = T();
-    float height = spec.height > 0                 ? spec.height
-                   : spec.role == ButtonRole::Main ? theme.touch.mainButton
-                                                   : theme.touch.button;
+    float height = style.height > 0                 ? style.height
+                   : style.role == ButtonRole::Main ? theme.touch.mainButton
+                                                    : theme.touch.button;
     height = std::max(height, theme.touch.minimum);
     Node& node = parent.AddChild(std::move(name));
-    node.Transform().SetSize({spec.width > 0 ? spec.width : 480, height});
-    Sized(node, {spec.width > 0 ? spec.width : 360, height}, {spec.width > 0 ? 0.f : 1.f, 0});
+    node.Transform().SetSize({style.width > 0 ? style.width : 480, height});
+    Sized(node, {style.width > 0 ? style.width : 360, height}, {style.width > 0 ? 0.f : 1.f, 0});
     float k = height / FindArt("button_main_up")->size.y;
     auto& face = node.AddComponent<ArtImage>();
     face.SetArtScale(k);
@@ -181,8 +181,8 @@ UIButton& Button(Node& parent, std::string name, ButtonSpec spec) {
     row.SetSpacing(theme.spacing.s);
     row.SetChildForceExpandWidth(false);
     row.SetChildForceExpandHeight(false);
-    if (!spec.icon.empty()) Icon(content, spec.icon, height * 0.48f);
-    if (!spec.label.empty()) Label(content, spec.label, TextStyle::Button, SurfaceOf(spec.role));
+    if (!style.icon.empty()) Icon(content, style.icon, height * 0.48f);
+    if (!style.label.empty()) Label(content, style.label, TextStyle::Button, SurfaceOf(style.role));
 
     auto& button = node.AddComponent<UIButton>();
     Untinted(button, face);
@@ -191,7 +191,7 @@ UIButton& Button(Node& parent, std::string name, ButtonSpec spec) {
     look._face = &face;
     look._content = &content;
     look._pressDepth = 8 * k;
-    SetButtonRole(button, spec.role);
+    SetButtonRole(button, style.role);
     return button;
 }
 
@@ -298,9 +298,9 @@ BadgeParts Badge(Node& parent, std::string name, std::string_view icon, std::str
     return {node, text};
 }
 
-PopupParts PopupFrame(Node& parent, std::string name, PopupFrameSpec spec) {
+PopupParts PopupFrame(Node& parent, std::string name, PopupFrameStyle style) {
     const Theme& theme = T();
-    float width = spec.width > 0 ? spec.width : theme.popupWidth;
+    float width = style.width > 0 ? style.width : theme.popupWidth;
     Node& root = parent.AddChild(std::move(name));
     root.Transform().Stretch();
 
@@ -308,7 +308,7 @@ PopupParts PopupFrame(Node& parent, std::string name, PopupFrameSpec spec) {
     panel.Transform().Place({0.5f, 0.5f}, {width, 600});
     auto& column = panel.AddComponent<engine::VerticalLayoutGroup>();
     float side = theme.spacing.l;
-    column.SetPadding({side, side, spec.title.empty() ? side : 96.f, side + theme.shadowDrop});
+    column.SetPadding({side, side, style.title.empty() ? side : 96.f, side + theme.shadowDrop});
     column.SetSpacing(theme.spacing.l);
     column.SetChildAlignment(engine::TextAnchor::UpperCenter);
     column.SetChildForceExpandWidth(true);
@@ -319,13 +319,13 @@ PopupParts PopupFrame(Node& parent, std::string name, PopupFrameSpec spec) {
     Node& content = Column(panel, "Content", theme.spacing.m);
     Node& buttons = Row(panel, "Buttons", theme.spacing.m);
 
-    if (!spec.title.empty()) {
-        Node& title = Title(panel, spec.title, std::min(width - 80, 780.f));
+    if (!style.title.empty()) {
+        Node& title = Title(panel, style.title, std::min(width - 80, 780.f));
         title.GetComponent<engine::LayoutElement>()->SetIgnoreLayout(true);
         title.Transform().Place({0.5f, 1}, title.Transform().Size(), {0, 8}, {0.5f, 0.5f});
     }
     UIButton* close = nullptr;
-    if (spec.closeButton) {
+    if (style.closeButton) {
         float size = theme.touch.closeButton;
         close = &IconButton(panel, "Close", "icon_close", size);
         close->GetComponent<engine::LayoutElement>()->SetIgnoreLayout(true);

@@ -50,7 +50,7 @@ engine::Node& Title(engine::Node& parent, std::string_view key, float width = 76
 ArtImage& Icon(engine::Node& parent, std::string_view art, float size);
 
 enum class ButtonRole { Main, Secondary, Reward, Disabled };
-struct ButtonSpec {
+struct ButtonStyle {
     ButtonRole role = ButtonRole::Main;
     std::string_view label;  // a string-table key; empty for none
     std::string_view icon;   // art before the label; empty for none
@@ -58,7 +58,7 @@ struct ButtonSpec {
     float height = 0;        // 0 takes the theme's height for the role
 };
 // A raised button that visibly presses. Disabled looks grey and does not press or click.
-UIButton& Button(engine::Node& parent, std::string name, ButtonSpec spec);
+UIButton& Button(engine::Node& parent, std::string name, ButtonStyle style);
 // Changes a button's role later (a price the player can no longer pay turns it Disabled).
 void SetButtonRole(UIButton& button, ButtonRole role);
 // A round paper button with an icon.
@@ -82,7 +82,7 @@ BadgeParts Badge(engine::Node& parent, std::string name, std::string_view icon, 
 // The standard popup: a stretched root for the popup component, a dimmed-paper panel in the
 // middle with a ribbon title, an optional close button on its corner, a content column and a
 // row of buttons below it. The panel grows with its content.
-struct PopupFrameSpec {
+struct PopupFrameStyle {
     std::string_view title;  // a key; empty for no ribbon
     bool closeButton = true;
     float width = 0;  // 0 takes the theme's popup width
@@ -94,6 +94,6 @@ struct PopupParts {
     engine::Node& buttons;
     UIButton* close = nullptr;
 };
-PopupParts PopupFrame(engine::Node& parent, std::string name, PopupFrameSpec spec);
+PopupParts PopupFrame(engine::Node& parent, std::string name, PopupFrameStyle style);
 
 }  // namespace hm::look

@@ -130,7 +130,7 @@ bool WriteFields(const T& record, Json& out, WriteContext& context) {
     static const T defaults{};
     bool ok = true;
     std::apply(
-        [&](const auto&... spec) {
+        [&](const auto&... fields) {
             auto one = [&](const auto& field) {
                 PathStep step(context, field.name);
                 const DateFormat* outer = std::exchange(context.dates, &field.dates);
@@ -147,15 +147,15 @@ bool WriteFields(const T& record, Json& out, WriteContext& context) {
                 if (written) out[std::string(field.name)] = std::move(value);
                 return written;
             };
-            ok = (one(spec) && ...);
+            ok = (one(fields) && ...);
         },
         T::Fields);
     return ok;
 }
 
-template <typename Spec>
-constexpr bool NamesField(const Spec& spec, std::string_view name) {
-    return spec.name == name;
+template <typename Entry>
+constexpr bool NamesField(const Entry& entry, std::string_view name) {
+    return entry.name == name;
 }
 
 template <Record T>
@@ -163,8 +163,9 @@ bool ReadFields(const Json& value, T& record, ReadContext& context) {
     if (!value.is_object()) return ExpectedButFound(context, "an object", value);
     if (context.strictNames) {
         for (const auto& [name, ignored] : value.items()) {
-            bool known = std::apply(
-                [&](const auto&... spec) { return (NamesField(spec, name) || ...); }, T::Fields);
+            bool known =
+                std::apply([&](const auto&... fields) { return (NamesField(fields, name) || ...); },
+                           T::Fields);
             if (!known) {
                 PathStep step(context, name);
                 return Fail(context, "is not a field of this record");
@@ -172,7 +173,7 @@ bool ReadFields(const Json& value, T& record, ReadContext& context) {
         }
     }
     bool ok = std::apply(
-        [&](const auto&... spec) {
+        [&](const auto&... fields) {
             auto one = [&](const auto& field) {
                 using Member = typename std::remove_cvref_t<decltype(field)>::MemberType;
                 auto found = value.find(field.name);
@@ -186,7 +187,7 @@ bool ReadFields(const Json& value, T& record, ReadContext& context) {
                 context.dates = outer;
                 return read;
             };
-            return (one(spec) && ...);
+            return (one(fields) && ...);
         },
         T::Fields);
     if (!ok) return false;

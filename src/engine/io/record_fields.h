@@ -48,7 +48,7 @@ inline constexpr std::array<std::string_view, 11> CommonDateTexts = {
 inline constexpr DateFormat CommonDates{.write = "%Y-%m-%d %H:%M:%S", .read = CommonDateTexts};
 
 template <typename Owner, typename Member>
-struct FieldSpec {
+struct FieldEntry {
     using OwnerType = Owner;
     using MemberType = Member;
     std::string_view name;
@@ -58,14 +58,14 @@ struct FieldSpec {
 
 // `dates` applies to every date inside the field, such as the elements of a list of dates.
 template <typename Owner, typename Member>
-constexpr FieldSpec<Owner, Member> Field(std::string_view name, Member Owner::* member,
-                                         DateFormat dates = CommonDates) {
+constexpr FieldEntry<Owner, Member> Field(std::string_view name, Member Owner::* member,
+                                          DateFormat dates = CommonDates) {
     return {name, member, dates};
 }
 
-template <typename... Specs>
-constexpr std::tuple<Specs...> Fields(Specs... specs) {
-    return {specs...};
+template <typename... Entries>
+constexpr std::tuple<Entries...> Fields(Entries... entries) {
+    return {entries...};
 }
 
 template <typename T>

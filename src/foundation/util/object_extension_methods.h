@@ -67,11 +67,11 @@ private:
         }
     }
 
-    template <typename Self, typename Value, typename Spec>
+    template <typename Self, typename Value, typename Entry>
     static bool UpdateOne(Self& self, std::string_view name, const Value& value,
-                          const Spec& field) {
+                          const Entry& field) {
         if (!EqualsIgnoringCase(field.name, name)) return false;
-        using Member = typename Spec::MemberType;
+        using Member = typename Entry::MemberType;
         // Made from the value, not assigned it: a text would take a number as a character.
         if constexpr (std::is_constructible_v<Member, const Value&>) {
             self.*(field.member) = Member(value);

@@ -10,14 +10,14 @@ namespace hm::desktop {
 using namespace std::chrono_literals;
 using engine::Node;
 
-SystemDialog& SystemDialog::Show(const SystemDialogSpec& spec) {
+SystemDialog& SystemDialog::Show(const SystemDialogContent& content) {
     const look::Theme& theme = look::CurrentTheme();
     Node& layer = look::SystemLayer();
     engine::SceneManager::BuildBatch batch(engine::Runtime::Get().Scenes());
     Node& root = layer.AddChild("Dialog");
     root.Transform().Stretch();
     auto& dialog = root.AddComponent<SystemDialog>();
-    dialog._title = spec.title;
+    dialog._title = content.title;
 
     // A tap beside the dialog dismisses it, as a system dialog's outside tap does.
     Node& dim = look::Backdrop(root, look::Surface::Teal);
@@ -28,16 +28,16 @@ SystemDialog& SystemDialog::Show(const SystemDialogSpec& spec) {
     }));
 
     auto frame = look::PopupFrame(root, "Frame", {.closeButton = false, .width = 860});
-    if (!spec.title.empty())
-        look::Value(frame.content, "Title", spec.title, look::TextStyle::Heading);
-    if (spec.decorationCount > 0) {
+    if (!content.title.empty())
+        look::Value(frame.content, "Title", content.title, look::TextStyle::Heading);
+    if (content.decorationCount > 0) {
         Node& row = look::Row(frame.content, "Decoration", theme.spacing.s);
-        for (int i = 0; i < spec.decorationCount; ++i) look::Icon(row, spec.decoration, 110);
+        for (int i = 0; i < content.decorationCount; ++i) look::Icon(row, content.decoration, 110);
     }
-    if (!spec.message.empty())
-        look::Value(frame.content, "Message", spec.message, look::TextStyle::Body);
-    for (std::size_t i = 0; i < spec.buttons.size(); ++i) {
-        const SystemDialogButton& entry = spec.buttons[i];
+    if (!content.message.empty())
+        look::Value(frame.content, "Message", content.message, look::TextStyle::Body);
+    for (std::size_t i = 0; i < content.buttons.size(); ++i) {
+        const SystemDialogButton& entry = content.buttons[i];
         auto& button = look::Button(frame.buttons, "Button" + std::to_string(i),
                                     {.role = entry.role, .label = entry.label});
         int index = static_cast<int>(i);

@@ -18,7 +18,7 @@ struct SystemDialogButton {
     look::ButtonRole role = look::ButtonRole::Main;
 };
 
-struct SystemDialogSpec {
+struct SystemDialogContent {
     std::string title;  // texts as given: the caller has localised them
     std::string message;
     std::vector<SystemDialogButton> buttons;
@@ -28,7 +28,7 @@ struct SystemDialogSpec {
 
 class SystemDialog : public engine::ComponentBase<SystemDialog> {
 public:
-    static SystemDialog& Show(const SystemDialogSpec& spec);
+    static SystemDialog& Show(const SystemDialogContent& content);
     // Every dialog the system layer shows now, the newest last.
     static std::vector<SystemDialog*> Shown();
 

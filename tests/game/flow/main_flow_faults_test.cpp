@@ -11,14 +11,14 @@ namespace {
 
 struct Broken {
     const char* name;
-    BundleSpec spec;
+    BundleParts parts;
 };
 
 class UnplayableLevelTest : public MainFlowTest, public testing::WithParamInterface<Broken> {};
 
 TEST_P(UnplayableLevelTest, EndsInTheConnectionPopupAndTheBundleIsFetchedAgain) {
     WriteLevelOrder(kLastLevel);
-    WriteBundle(7, GetParam().spec);
+    WriteBundle(7, GetParam().parts);
     ReturningPlayer(7);
     StartFlow();
     WaitForLobby();

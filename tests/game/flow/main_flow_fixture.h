@@ -100,7 +100,7 @@ public:
 };
 
 // What a test bundle holds: by default the first level's assets under the level's names.
-struct BundleSpec {
+struct BundleParts {
     std::optional<std::string> points;  // the first level's when none
     bool withPoints = true;
     bool withLowerPicture = true;
@@ -199,7 +199,7 @@ protected:
     }
     // A level bundle in the cache, made of the first level's assets; any asset may be left out
     // or replaced.
-    void WriteBundle(int level, BundleSpec spec = {}) {
+    void WriteBundle(int level, BundleParts parts = {}) {
         auto builtIn = BuiltInResources().Read("levels/1.corvane3d");
         ASSERT_TRUE(builtIn) << builtIn.ErrorText();
         auto bundle = engine::Bundle::Open(*builtIn);
@@ -208,10 +208,12 @@ protected:
         std::string name = base + std::to_string(level);
         std::vector<std::pair<std::string, std::string>> assets;
         auto read = [&](const std::string& asset) { return AsString(*bundle->Read(asset)); };
-        if (spec.withPoints)
-            assets.emplace_back(name + ".json", spec.points ? *spec.points : read(base + "1.json"));
+        if (parts.withPoints)
+            assets.emplace_back(name + ".json",
+                                parts.points ? *parts.points : read(base + "1.json"));
         assets.emplace_back(name + "up.jpg", read(base + "1up.jpg"));
-        if (spec.withLowerPicture) assets.emplace_back(name + "down.jpg", read(base + "1down.jpg"));
+        if (parts.withLowerPicture)
+            assets.emplace_back(name + "down.jpg", read(base + "1down.jpg"));
         engine::Bytes zip = engine::MakeZip(assets);
         WriteData("Levels/" + std::to_string(level) + ".corvane3d", AsString(zip));
     }
@@ -232,7 +234,12 @@ protected:
         if (!found) {
             engine::TaskScope scope;
             scope.Start(Storage::GetRepository<T>());
-            EXPECT_TRUE(app.WaitUntil([] { return Storage::Find<T>() != nullptr; }));
+            // The record is read on a worker: each frame lets it finish first, so a busy
+            // machine cannot run the wait out of frames.
+            EXPECT_TRUE(app.WaitUntil([this] {
+                app.App().GetScheduler().DrainWorkers();
+                return Storage::Find<T>() != nullptr;
+            }));
             found = Storage::Find<T>();
         }
         return *found;

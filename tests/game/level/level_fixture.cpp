@@ -69,8 +69,12 @@ LevelTest::LevelTest() {
         co_await Storage::GetRepository<GameDataRepository>();
         co_await Storage::GetRepository<AppDataRepository>();
     }());
-    EXPECT_TRUE(app.WaitUntil(
-        [] { return Storage::Find<GameDataRepository>() && Storage::Find<AppDataRepository>(); }));
+    // The records are read on workers: each frame lets them finish first, so a busy machine
+    // cannot run the wait out of frames.
+    EXPECT_TRUE(app.WaitUntil([this] {
+        app.App().GetScheduler().DrainWorkers();
+        return Storage::Find<GameDataRepository>() && Storage::Find<AppDataRepository>();
+    }));
     Frames(2);  // the popup service makes its popups a frame after it starts
 }
 
