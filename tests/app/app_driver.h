@@ -21,6 +21,8 @@
 #include "engine/host/sdl/sdl_font_rasterizer.h"
 #include "engine/host/sdl/sdl_image_decoder.h"
 #include "engine/ui/text.h"
+#include "game/board/base_image_container.h"
+#include "game/board/game_play_view.h"
 #include "ui/controls/ui_button.h"
 
 namespace hm::testing {
@@ -85,6 +87,15 @@ public:
             if (button->GetNode().Name() == name && button->IsActiveAndEnabled()) return button;
         return nullptr;
     }
+    // The board of a running level whose differences are loaded, or null. Until then the
+    // level's own start may still close the popup on top.
+    ImageContainer* PlayingBoard() {
+        for (GamePlayView* view : _app->Runtime().Scenes().FindObjectsOfType<GamePlayView>()) {
+            ImageContainer* board = view->Board();
+            if (board && view->IsActiveAndEnabled() && board->PointsCount() > 0) return board;
+        }
+        return nullptr;
+    }
     // The names of the buttons shown now, for a test's message when it is stuck.
     std::string ShownButtons() {
         std::string names;
@@ -112,7 +123,8 @@ public:
     }
     void TapNow(const std::string& name) {
         UIButton* button = Button(name);
-        ASSERT_NE(button, nullptr) << "no button " << name << " is shown";
+        ASSERT_NE(button, nullptr)
+            << "no button " << name << " is shown; shown: " << ShownButtons();
         TapOn(*button);
     }
     // Presses this button where it is drawn.

@@ -91,8 +91,9 @@ TEST_F(StartupTest, FirstStartWalksFromTheWelcomeThroughConsentIntoTheGame) {
 TEST_F(StartupTest, TheConsentPopupsNoFlowOpensOpenOverTheGame) {
     AppDriver game(data.Path(), Online());
     FirstStart(game, true);
-    ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Game"; }));
-    game.Frames(240);  // the level's own start is over
+    ASSERT_TRUE(
+        game.Until([&] { return game.PlayingBoard() != nullptr; }, std::chrono::seconds(60)));
+    game.Frames(240);  // the level's opening is over
     engine::TaskScope scope;
     std::optional<bool> saved;
     scope.Start([](std::optional<bool>& answer) -> engine::Task<> {

@@ -78,15 +78,6 @@ protected:
         ASSERT_TRUE(game.Until([&] { return game.ActiveScene() == "Lobby"; }, 60s));
     }
 
-    // The board of a running level whose differences are not all found yet.
-    static ImageContainer* PlayingBoard(AppDriver& game) {
-        for (GamePlayView* view : game.App().Runtime().Scenes().FindObjectsOfType<GamePlayView>()) {
-            ImageContainer* board = view->Board();
-            if (board && view->IsActiveAndEnabled() && board->PointsCount() > 0) return board;
-        }
-        return nullptr;
-    }
-
     static bool QuestTutorialIsOn(AppDriver& game) {
         for (auto* popup : game.App().Runtime().Scenes().FindObjectsOfType<LevelCompletePopup>())
             if (popup->IsActiveAndEnabled() && popup->dailyQuestTutorIsOn) return true;
@@ -98,7 +89,7 @@ protected:
     // the game is back in the lobby. Answers whether a chest was opened on the way.
     bool WinOneLevel(AppDriver& game) {
         ImageContainer* board = nullptr;
-        EXPECT_TRUE(game.Until([&] { return (board = PlayingBoard(game)) != nullptr; }, 60s))
+        EXPECT_TRUE(game.Until([&] { return (board = game.PlayingBoard()) != nullptr; }, 60s))
             << "no level started";
         if (!board) return false;
         game.Frames(4 * 60);  // the opening fade and the first instruction
@@ -141,7 +132,7 @@ protected:
                 game.TapNow("Quests");
             } else if (won && game.Button("Continue")) {
                 game.TapNow("Continue");
-            } else if (!won && (PlayingBoard(game) || game.Button("Play") ||
+            } else if (!won && (game.PlayingBoard() || game.Button("Play") ||
                                 game.Shown("ConnectionProblemPopup"))) {
                 return chest;
             }
@@ -162,7 +153,7 @@ TEST_F(WholeGameTest, ANewPlayerWinsSevenLevelsOpensAChestAndFindsThemAllAfterAR
         FirstStart(game);
         // A new player is taken straight into the first level.
         game.Frames(3 * 60);
-        if (!PlayingBoard(game) && game.Button("Play")) game.TapNow("Play");
+        if (!game.PlayingBoard() && game.Button("Play")) game.TapNow("Play");
         for (int level = 1; level <= 7; ++level) {
             SCOPED_TRACE(::testing::Message() << "level " << level);
             chestOpened = WinOneLevel(game) || chestOpened;
@@ -187,7 +178,7 @@ TEST_F(WholeGameTest, ANewPlayerWinsSevenLevelsOpensAChestAndFindsThemAllAfterAR
     ASSERT_TRUE(again.Until([&] { return again.ActiveScene() == "Lobby"; }, 60s));
     EXPECT_EQ(again.Shown("WelcomeScreen"), nullptr);
     again.Tap("Play");
-    ASSERT_TRUE(again.Until([&] { return PlayingBoard(again) != nullptr; }, 60s));
+    ASSERT_TRUE(again.Until([&] { return again.PlayingBoard() != nullptr; }, 60s));
     std::string after = ReadAll(data.Path() / "Analytics.jsonl");
     ASSERT_TRUE(again.Until([&] {
         after = ReadAll(data.Path() / "Analytics.jsonl");
@@ -220,7 +211,7 @@ TEST_F(WholeGameTest, WithTheServerGoneThePlayerMeetsTheConnectionPopupAndPlaysO
         if (game.Button("Try")) game.Tap("Try");
         playing = game.Until(
             [&] {
-                return PlayingBoard(game) && game.HasText(level2) &&
+                return game.PlayingBoard() && game.HasText(level2) &&
                        !game.Shown("ConnectionProblemPopup");
             },
             10s);
