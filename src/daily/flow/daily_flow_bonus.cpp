@@ -25,11 +25,6 @@ namespace {
 // What a wrong tap would cost; the bonus game never charges it.
 constexpr auto BonusMissClickTime = 30s;
 
-engine::Task<bool> HasDifferences(const LevelData& level) {
-    auto points = co_await level.GetPointsData();
-    co_return points && !points->empty();
-}
-
 }  // namespace
 
 engine::Task<> DailyFlow::OpenBonusStorage() {
@@ -104,7 +99,7 @@ engine::Task<> DailyFlow::BonusRequest(BonusGameLevelData data, bool isAfterRewa
                                                     BonusMissClickTime),
                     _boostersController.get(), base + "u.jpg", base + "d.jpg", base + ".json",
                     false);
-    bool playable = co_await HasDifferences(level);
+    bool playable = co_await level.HasDifferences();
     auto context = playable ? std::make_shared<BonusGameContext>(_gameBonus, level) : nullptr;
     if (!context || !co_await _runner.Run(context) || !context->Controller()) {
         engine::Log::Error("The bonus level {} cannot be played", *id);
@@ -169,10 +164,7 @@ engine::Task<> DailyFlow::BonusLevelFinished(int score, BonusGameLevelData data,
 engine::Task<> DailyFlow::OpenConnectionProblemPopupOnBonus(BonusGameLevelData bonusLevelData) {
     // The popup must be seen and tapped: nothing may stay over it.
     HideOverlayLater();
-    if (PopupManager::TopPopup()) PopupManager::CloseLast();
-    auto context = PopupManager::OpenWithResult<ConnectionProblemPopup, ConnectionProblemResult>();
-    ConnectionProblemResult choice =
-        context ? co_await context->WaitForResult() : ConnectionProblemResult::Default;
+    ConnectionProblemResult choice = co_await ConnectionProblemPopup::Ask();
     if (choice == ConnectionProblemResult::TryAgain)
         // A retry asks for no ad: the player has seen one for this choice, or needed none.
         Launch(OnBonusLevelChoosed(bonusLevelData, false), "DailyFlow.OnBonusLevelChoosed");
