@@ -84,6 +84,25 @@ Task<DailyQuestPopupResult> OpenQuests(const WinPopupData& data) {
 
 // ---- the shared parts ----
 
+bool WinPopupParts::StartQuestsRound() {
+    if (_inQuests) return false;
+    _inQuests = true;
+    PlayClick();
+    Advertisement::Banner().Hide();
+    return true;
+}
+
+Task<DailyQuestPopupResult> WinPopupParts::QuestsRound(WinPopupData data) {
+    DailyQuestPopupResult answer = co_await OpenQuests(data);
+    if (coinPanelButton) coinPanelButton->UpdatePanel();
+    if (dailyQuestButton) dailyQuestButton->UpdateState();
+    if (answer == DailyQuestPopupResult::Default) {
+        _inQuests = false;
+        Advertisement::Banner().Show();
+    }
+    co_return answer;
+}
+
 void WinPopupParts::FindScaler(engine::Node& node) {
     _canvasScaler = node.GetComponentInParent<engine::CanvasScaler>();
 }
@@ -301,19 +320,10 @@ Task<> LevelCompletePopup::ContinueClicked() {
 }
 
 Task<> LevelCompletePopup::DailyQuestClicked() {
-    if (_inQuests) co_return;
-    _inQuests = true;
-    PlayClick();
-    Advertisement::Banner().Hide();
+    if (!StartQuestsRound()) co_return;
     HideTutorial();
-    DailyQuestPopupResult answer = co_await OpenQuests(_data);
-    if (coinPanelButton) coinPanelButton->UpdatePanel();
-    if (dailyQuestButton) dailyQuestButton->UpdateState();
-    switch (answer) {
+    switch (co_await QuestsRound(_data)) {
         case DailyQuestPopupResult::Default:
-            // Back on this popup, whose quests button may be pressed again.
-            _inQuests = false;
-            Advertisement::Banner().Show();
             break;
         case DailyQuestPopupResult::MainFlow:
             co_await ContinueClicked();
@@ -406,18 +416,9 @@ Task<> StageCompletePopup::ContinueClicked() {
 }
 
 Task<> StageCompletePopup::DailyQuestClicked() {
-    if (_inQuests) co_return;
-    _inQuests = true;
-    PlayClick();
-    Advertisement::Banner().Hide();
-    DailyQuestPopupResult answer = co_await OpenQuests(_data.Popup);
-    if (coinPanelButton) coinPanelButton->UpdatePanel();
-    if (dailyQuestButton) dailyQuestButton->UpdateState();
-    switch (answer) {
+    if (!StartQuestsRound()) co_return;
+    switch (co_await QuestsRound(_data.Popup)) {
         case DailyQuestPopupResult::Default:
-            // Back on this popup, whose quests button may be pressed again.
-            _inQuests = false;
-            Advertisement::Banner().Show();
             break;
         case DailyQuestPopupResult::MainFlow:
             SetResult(ResultType::Home);
