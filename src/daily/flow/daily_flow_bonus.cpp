@@ -11,6 +11,7 @@
 #include "daily/data/daily_config.h"
 #include "daily/data/daily_utils.h"
 #include "daily/flow/daily_flow.h"
+#include "foundation/lifecycle/loading_screen.h"
 #include "game/economy/boosters_controller.h"
 #include "meta/settings/cross_promo_popup.h"
 #include "ui/native/native_ui_manager.h"
@@ -75,7 +76,7 @@ engine::Task<> DailyFlow::BonusRequest(BonusGameLevelData data, bool isAfterRewa
         NativeUIManager::ShowDialog(DailyUtils::GetText("error_NoAd"),
                                     DailyUtils::GetText("error_AdNotAvailable"));
         // The player stays on the screen the choice was made from, uncovered.
-        co_await HideLoadingOverlay();
+        co_await TransitionManager::HideOverlay();
         co_return;
     }
 

@@ -27,19 +27,12 @@ using namespace std::chrono_literals;
 using engine::Task;
 
 namespace {
-void PlayClick() {
-    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
-}
 std::string Text(std::string_view key) {
     return daily::DailyUtils::GetText(key);
 }
 // The other games, above the win popup, which stays as it is.
 void OpenCrossPromo() {
     if (auto promo = PopupManager::Open<CrossPromoPopup>()) promo->AsOverlay();
-}
-Task<> ShowLoadingOverlay() {
-    // The overlay stays up for the flow's next step.
-    if (LoadingScreenClock* clock = TransitionManager::ClockScreen()) co_await clock->Show();
 }
 }  // namespace
 
@@ -314,7 +307,7 @@ void LevelCompletePopup::BackPressed() {
 
 Task<> LevelCompletePopup::ContinueClicked() {
     PlayClick();
-    co_await ShowLoadingOverlay();
+    co_await TransitionManager::ShowOverlay();  // It stays up for the flow's next step.
     SetResult(ResultType::Continue);
     Close();
 }
@@ -410,7 +403,7 @@ void StageCompletePopup::BackPressed() {
 
 Task<> StageCompletePopup::ContinueClicked() {
     PlayClick();
-    co_await ShowLoadingOverlay();
+    co_await TransitionManager::ShowOverlay();  // It stays up for the flow's next step.
     SetResult(ResultType::Continue);
     Close();
 }
