@@ -147,7 +147,6 @@ protected:
 private:
     void SetProgress(float progress);
     void ApplyTravel();
-    static std::string FormatTime(Time time);
 
     engine::Tween _tween;
     bool _isPaused = false;
