@@ -79,7 +79,7 @@ class BonusBoardFitter : public engine::ComponentBase<BonusBoardFitter> {
 public:
     engine::Ref<engine::Node> strip, up, down;
     float gap = 24;
-    float aspect = 17.9f / 11.55f;
+    float aspect = kPictureUnitsWide / kPictureUnitsHigh;
 
     void Fit();
 
