@@ -247,7 +247,7 @@ TEST_F(DailyFlowTest, AStageTheLevelScreenCannotStartOffersTryAgainUncovered) {
     Flow()->Calendar()->LevelClicked.Raise();
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
     EXPECT_FALSE(OnStage());
-    EXPECT_FALSE(app.HasData(StagePath("d15s1"))) << "the bundle is kept to fail again";
+    EXPECT_FALSE(app.HasData(StagePath("d15s1"))) << "kept, the next try would fail the same way";
     ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
 
     boardFails = false;
