@@ -49,6 +49,7 @@ protected:
                                   [](engine::Scene& scene) { BuildGameScene(scene); });
         UseLevelBoardMaker([this](ViewRoot&) {
             auto made = std::make_unique<TestBoard>(3);
+            made->failLoad = boardFails;
             board = made.get();
             return std::unique_ptr<ILevelBoard>(std::move(made));
         });
@@ -169,6 +170,7 @@ protected:
     std::shared_ptr<platform::FakeDevice> device;
     std::shared_ptr<FlowManager> manager;
     TestBoard* board = nullptr;
+    bool boardFails = false;  // the board cannot open the stage's pictures
     int mainFlowOpened = 0;
 };
 
@@ -238,6 +240,28 @@ TEST_F(DailyFlowTest, AStageThatCannotBeHadOrPlayedEndsInTheConnectionPopup) {
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
     PopupManager::CloseLast();
     ASSERT_TRUE(app.WaitUntil([this] { return mainFlowOpened == 1; }));
+}
+
+// A stage whose pictures the level screen cannot open: its failed start leaves the player at an
+// uncovered connection popup whose Try again plays the stage once it can be had.
+TEST_F(DailyFlowTest, AStageTheLevelScreenCannotStartOffersTryAgainUncovered) {
+    WriteMonth();
+    WriteStage("d15s1");
+    StartFlow();
+    boardFails = true;
+    Flow()->Calendar()->LevelClicked.Raise();
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
+    EXPECT_FALSE(OnStage());
+    EXPECT_FALSE(app.HasData(StagePath("d15s1"))) << "kept, the next try would fail the same way";
+    ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
+
+    boardFails = false;
+    WriteStage("d15s1");
+    board = nullptr;
+    TapWhenSettled(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
+    ASSERT_TRUE(app.WaitUntil([this] { return PlayingBoard(); }));
+    EXPECT_EQ(Flow()->LevelPath(), "d15s1");
+    EXPECT_EQ(mainFlowOpened, 0);
 }
 
 TEST_F(DailyFlowTest, ContinueIntoAnOfflineGateLeavesTheConnectionPopupUncovered) {

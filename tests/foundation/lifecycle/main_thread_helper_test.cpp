@@ -1,5 +1,6 @@
 #include "foundation/lifecycle/main_thread_helper.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -44,6 +45,21 @@ TEST_F(MainThreadHelperTest, ActionsFromAnyThreadRunOnTheMainThreadInOrderAndAFa
     EXPECT_EQ(order, (std::vector<int>{2, 1}));  // the worker's action hops one frame later
     EXPECT_TRUE(onMain);
     EXPECT_EQ(logged, std::vector<std::string>{"A main-thread action failed: broken"});
+}
+
+TEST_F(MainThreadHelperTest, TheSecondHelpersQueueIsDrainedEachFrameAndAFailureIsDropped) {
+    ThreadHelper::Instance();
+    std::vector<int> order;
+    std::thread worker([&] { ThreadHelper::Run([&] { order.push_back(1); }); });
+    worker.join();
+    ThreadHelper::Run([] { throw std::runtime_error("broken"); });
+    ThreadHelper::Run([&] {
+        order.push_back(2);
+        ThreadHelper::Run([&] { order.push_back(3); });
+    });
+    for (int i = 0; i < 4; ++i) runtime.Frame();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));  // each once, the failure in between dropped
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "A main-thread action failed: broken"), 1);
 }
 
 TEST_F(MainThreadHelperTest, TwoHelpersInTheSceneAreBothReplacedByAFreshOne) {

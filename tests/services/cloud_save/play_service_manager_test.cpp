@@ -145,6 +145,19 @@ TEST_F(PlayServiceManagerTest, AFailedReadDeclinesSavesUntilANewReadSucceeds) {
     EXPECT_EQ(CloudCopy()->LevelNumber(), 42);
 }
 
+TEST_F(PlayServiceManagerTest, ASnapshotThatCannotBeMadeLeavesTheCloudCopyAlone) {
+    PlayFirstDeviceTo40();
+    daily->unreadable = true;
+    EditProgress([](GameData& data) { data.levelNumber = 41; });
+    ClearLog();
+    PlayServiceManager::Save();
+    Settle();
+    EXPECT_EQ(LogCount("[PlayService] Nothing to save. Decline"), 1);
+    auto copy = CloudCopy();
+    ASSERT_TRUE(copy) << "the cloud copy was replaced with nothing";
+    EXPECT_EQ(copy->LevelNumber(), 40);
+}
+
 TEST_F(PlayServiceManagerTest, ASaveAfterAnotherDeviceWroteReadsTheirCopyFirst) {
     SecondDeviceCaughtUpWithTheFirst();
 
