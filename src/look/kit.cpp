@@ -230,6 +230,27 @@ UIButton& IconButton(Node& parent, std::string name, std::string_view icon, floa
     return button;
 }
 
+AnimatedToggle& Switch(Node& parent, std::string name) {
+    const float height = T().touch.minimum;
+    const float width = height * 120 / 64;
+    Node& track = parent.AddChild(std::move(name));
+    track.Transform().SetSizeDelta({width, height});
+    Sized(track, {width, height});
+    auto& fill = track.AddComponent<ArtImage>();
+    fill.SetArt("toggle_track_off");
+    Node& knob = track.AddChild("Knob");
+    knob.Transform().Place({0.5f, 0.5f}, {height - 12, height - 12});
+    knob.AddComponent<ArtImage>().SetArt("toggle_knob");
+    auto& toggle = track.AddComponent<AnimatedToggle>();
+    toggle._targetGraphic = &fill;
+    toggle._handle = &knob;
+    // Tints of the grey track art: untinted while off; while on, the tint that turns its grey
+    // into the palette's light teal.
+    toggle._inactiveColor = engine::Color::White();
+    toggle._activeColor = engine::Color::Hex(0x3BC2CF);
+    return toggle;
+}
+
 namespace {
 template <typename Group>
 Node& Line(Node& parent, std::string name, float spacing, engine::TextAnchor alignment,
