@@ -339,6 +339,7 @@ PopupParts PopupFrame(Node& parent, std::string name, PopupFrameStyle style) {
 
     Node& content = Column(panel, "Content", theme.spacing.m);
     Node& buttons = Row(panel, "Buttons", theme.spacing.m);
+    buttons.SetActive(style.buttonRow);
 
     if (!style.title.empty()) {
         Node& title = Title(panel, style.title, std::min(width - 80, 780.f));

@@ -90,6 +90,9 @@ struct PopupFrameStyle {
     std::string_view title;  // a key; empty for no ribbon
     bool closeButton = true;
     float width = 0;  // 0 takes the theme's popup width
+    // False for a popup whose content holds all it shows: an empty row would still take the
+    // column's gap and leave the panel's foot deeper than its head.
+    bool buttonRow = true;
 };
 struct PopupParts {
     engine::Node& root;

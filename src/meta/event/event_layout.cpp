@@ -144,8 +144,8 @@ engine::Node& BuildEventRewardPopup(engine::Node& parent) {
 
 engine::Node& BuildEventStartedPopup(engine::Node& parent) {
     engine::SceneManager::BuildBatch batch(engine::Runtime::Get().Scenes());
-    look::PopupParts frame =
-        look::PopupFrame(parent, "EventStartedPopup", {.title = "event_started_title"});
+    look::PopupParts frame = look::PopupFrame(parent, "EventStartedPopup",
+                                              {.title = "event_started_title", .buttonRow = false});
     auto& popup = frame.root.AddComponent<EventStartedPopup>();
     popup.ButtonClose = frame.close;
     look::Icon(frame.content, "icon_trophy", 220);

@@ -67,7 +67,8 @@ engine::Ref<UIButton> Link(Node& grid, std::string name, std::string_view key,
 }  // namespace
 
 engine::Node& BuildOldSettingsPopup(engine::Node& parent) {
-    auto frame = PopupFrame(parent, "OldSettingsPopup", {.title = "settings_title", .width = 960});
+    auto frame = PopupFrame(parent, "OldSettingsPopup",
+                            {.title = "settings_title", .width = 960, .buttonRow = false});
     auto& popup = frame.root.AddComponent<OldSettingsPopup>();
     popup.ButtonClose = frame.close;
     Node& switches = Column(frame.content, "Switches", CurrentTheme().spacing.s);
@@ -90,7 +91,8 @@ engine::Node& BuildOldSettingsPopup(engine::Node& parent) {
 }
 
 engine::Node& BuildSettingsPopup(engine::Node& parent) {
-    auto frame = PopupFrame(parent, "SettingsPopup", {.title = "settings_title", .width = 960});
+    auto frame = PopupFrame(parent, "SettingsPopup",
+                            {.title = "settings_title", .width = 960, .buttonRow = false});
     auto& popup = frame.root.AddComponent<SettingsPopup>();
     popup.ButtonClose = frame.close;
     auto toggle = [&](std::string name, std::string_view key) {
@@ -124,7 +126,8 @@ engine::Node& BuildSettingsPopup(engine::Node& parent) {
 }
 
 engine::Node& BuildCrossPromoPopup(engine::Node& parent) {
-    auto frame = PopupFrame(parent, "CrossPromoPopup", {.title = "promo_title"});
+    auto frame =
+        PopupFrame(parent, "CrossPromoPopup", {.title = "promo_title", .buttonRow = false});
     auto& popup = frame.root.AddComponent<CrossPromoPopup>();
     popup.ButtonClose = frame.close;
     const auto& items = CrossPromoSettings::Items();
