@@ -173,6 +173,37 @@ TEST_F(EventControllerTest, ADamagedRecordStartsAtTheBottom) {
     EXPECT_FALSE(run.controller->SaveData().Notified);
 }
 
+// The ladder opens scrolled so that the step being climbed shows whole, wherever it is: near the
+// bottom, halfway up a ladder taller than the view, and at the top.
+TEST_F(EventControllerTest, TheLadderOpensOnTheCurrentStep) {
+    std::string steps;
+    for (int i = 0; i < 12; ++i) steps += std::string(i ? "," : "") + R"({"Levels": ["x"]})";
+    EXPECT_TRUE(engine::WriteFileAtomically(
+        data.Path() / "Event" / "Config.json",
+        R"({"Id": "tall", "StartTime": "2026-03-02 00:00:00", "EndTime": "2026-03-09 00:00:00",
+            "RewardType": 1, "RewardCount": 3, "Step": [)" +
+            steps + "]}"));
+    for (int step : {0, 6, 11}) {
+        EXPECT_TRUE(engine::WriteFileAtomically(
+            data.Path() / "Event" / "Save.json",
+            R"({"Id": "tall", "Step": )" + std::to_string(step) +
+                R"(, "Level": 0, "RewardReceived": false, "Notified": true})"));
+        EventRun run(data.Path());
+        run.scope.Start(run.controller->StartEvent());
+        ASSERT_TRUE(run.WaitShown("EventCanvas"));
+        run.app.Frames(30);
+        EventPageView* page = run.controller->ModuleController()->PageView();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->Levels.size(), 12u);
+        ASSERT_EQ(page->GetCurrentLevel(), step);
+        engine::Rect view = page->scroll->Viewport()->Transform().WorldRect();
+        engine::Rect shown = page->Levels[static_cast<std::size_t>(step)]->Transform().WorldRect();
+        EXPECT_TRUE(view.Contains(shown.Min()) && view.Contains(shown.Max()))
+            << "step " << step << " at " << shown.y << ".." << shown.YMax() << ", view " << view.y
+            << ".." << view.YMax();
+    }
+}
+
 TEST_F(EventControllerTest, StarsShowExactlyTheNumberAskedFor) {
     EventRun run(data.Path());
     engine::Node& holder = run.app.App().Scenes().PersistentScene().CreateRoot("Holder");
