@@ -234,24 +234,32 @@ UIButton& IconButton(Node& parent, std::string name, std::string_view icon, floa
     return button;
 }
 
-AnimatedToggle& Switch(Node& parent, std::string name) {
+engine::Vec2 SwitchSize() {
     const float height = T().touch.minimum;
-    const float width = height * 120 / 64;
-    Node& track = parent.AddChild(std::move(name));
-    track.Transform().SetSizeDelta({width, height});
-    Sized(track, {width, height});
-    auto& fill = track.AddComponent<ArtImage>();
-    fill.SetArt("toggle_track_off");
-    Node& knob = track.AddChild("Knob");
-    knob.Transform().Place({0.5f, 0.5f}, {height - 12, height - 12});
+    return {height * 120 / 64, height};
+}
+
+AnimatedToggle& Switch(Node& parent, std::string name) {
+    const engine::Vec2 size = SwitchSize();
+    Node& node = parent.AddChild(std::move(name));
+    node.Transform().Place({0.5f, 0.5f}, size);
+    Sized(node, size);
+    auto& off = node.AddComponent<ArtImage>();
+    off.SetArt("toggle_track_off");
+    // The teal track fades in over the grey one: both in their own colours, not tinted.
+    Node& on = node.AddChild("On");
+    on.Transform().Stretch();
+    auto& track = on.AddComponent<ArtImage>();
+    track.SetArt("toggle_track_on");
+    track.SetRaycastTarget(false);
+    Node& knob = node.AddChild("Knob");
+    knob.Transform().Place({0.5f, 0.5f}, {size.y - 12, size.y - 12});
     knob.AddComponent<ArtImage>().SetArt("toggle_knob");
-    auto& toggle = track.AddComponent<AnimatedToggle>();
-    toggle._targetGraphic = &fill;
+    auto& toggle = node.AddComponent<AnimatedToggle>();
+    toggle._targetGraphic = &track;
     toggle._handle = &knob;
-    // Tints of the grey track art: untinted while off; while on, the tint that turns its grey
-    // into the palette's light teal.
-    toggle._inactiveColor = engine::Color::White();
-    toggle._activeColor = engine::Color::Hex(0x3BC2CF);
+    toggle._inactiveColor = engine::Color::White().WithAlpha(0);
+    toggle._activeColor = engine::Color::White();
     return toggle;
 }
 

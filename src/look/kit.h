@@ -65,8 +65,9 @@ void SetButtonRole(UIButton& button, ButtonRole role);
 // A round paper button with an icon.
 UIButton& IconButton(engine::Node& parent, std::string name, std::string_view icon, float size = 0);
 // An on-off switch in the toggle art at its own proportions, as high as a finger needs: grey
-// while off, light teal while on, the knob sliding between. Callers listen to its Changed.
+// while off, teal while on, the knob sliding between. Callers listen to its Changed.
 AnimatedToggle& Switch(engine::Node& parent, std::string name);
+engine::Vec2 SwitchSize();
 
 // Children side by side, one above the other, or in cells; centred.
 engine::Node& Row(engine::Node& parent, std::string name, float spacing = -1);

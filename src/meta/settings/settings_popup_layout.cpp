@@ -11,29 +11,13 @@ using namespace look;
 using engine::Node;
 
 namespace {
-constexpr engine::Vec2 kSwitchSize{200, 110};
-constexpr float kKnob = 96;
 
-// The sliding switch: the off track, the on track fading in over it, and the knob.
-AnimatedToggle& Switch(Node& parent) {
-    Node& node = parent.AddChild("Switch");
-    node.Transform().Place({0.5f, 0.5f}, kSwitchSize);
-    auto& off = node.AddComponent<ArtImage>();
-    off.SetArt("toggle_track_off");
-    off.SetRaycastTarget(false);
-    Node& on = node.AddChild("On");
-    on.Transform().Stretch();
-    auto& track = on.AddComponent<ArtImage>();
-    track.SetArt("toggle_track_on");
-    track.SetRaycastTarget(false);
-    ArtImage& knob = Icon(node, "toggle_knob", kKnob);
-    knob.GetNode().Transform().Place({0.5f, 0.5f}, {kKnob, kKnob});
-    auto& toggle = node.AddComponent<AnimatedToggle>();
-    toggle.Interactable = false;  // the row's button takes the tap
-    toggle._targetGraphic = &track;
-    toggle._handle = &knob.GetNode();
-    toggle._inactiveColor = engine::Color::White().WithAlpha(0);
-    toggle._activeColor = engine::Color::White();
+// The switch at a settings line's end, drawn as every switch of the game; the line's button
+// takes the tap.
+AnimatedToggle& LineSwitch(Node& holder) {
+    AnimatedToggle& toggle = Switch(holder, "Switch");
+    toggle.Interactable = false;
+    if (auto* track = toggle.GetComponent<ArtImage>()) track->SetRaycastTarget(false);
     return toggle;
 }
 
@@ -49,10 +33,10 @@ OldSettingsButton& SwitchRow(Node& parent, std::string name, std::string_view ke
     ArtImage& symbol = Icon(row, icon + "_on", 96);
     Label(row, key, TextStyle::Heading).SetAlignment(engine::TextAnchor::MiddleLeft);
     Spacer(row);
-    Node& holder = Spacer(row, kSwitchSize.x);
+    Node& holder = Spacer(row, SwitchSize().x);
     auto& button = row.AddComponent<OldSettingsButton>();
     button.SetTargetGraphic(&catcher);
-    button._switch = &Switch(holder);
+    button._switch = &LineSwitch(holder);
     button._icon = &symbol;
     button._iconOn = icon + "_on";
     button._iconOff = icon + "_off";
@@ -107,13 +91,10 @@ engine::Node& BuildSettingsPopup(engine::Node& parent) {
         height.SetPreferredHeight(120);
         Label(row, key, TextStyle::Heading);
         Spacer(row);
-        Node& holder = Spacer(row, kSwitchSize.x);
+        Node& holder = Spacer(row, SwitchSize().x);
         auto& settings = row.AddComponent<SettingsToggle>();
-        AnimatedToggle& knob = Switch(holder);
-        knob.Interactable = true;
-        // Its own art takes the taps here.
-        if (auto* track = knob.GetComponent<ArtImage>()) track->SetRaycastTarget(true);
-        settings._toggle = &knob;
+        // The switch itself takes the taps here.
+        settings._toggle = &Switch(holder, "Switch");
         return engine::Ref<SettingsToggle>(&settings);
     };
     popup._musicToggle = toggle("Music", "settings_music");
