@@ -1,7 +1,6 @@
 #include "meta/event/event_popups.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
@@ -19,14 +18,14 @@ std::string EventLevelFinishedPopupConfigurator::LevelText(const LevelFinishedDa
     return look::Strings::Get("texts_level") + " " + std::to_string(data.Step + 1);
 }
 
-engine::Color EventLevelFinishedPopupConfigurator::CupColor(int index) {
+std::string_view EventLevelFinishedPopupConfigurator::CupArt(int index) {
     switch (index) {
         case 0:
-            return engine::Color::Hex(0xC98A4B);
+            return "icon_trophy_bronze";
         case 1:
-            return engine::Color::Hex(0xC9CED6);
+            return "icon_trophy_silver";
         default:
-            return engine::Color::Hex(0xE8B64C);
+            return "icon_trophy";
     }
 }
 
@@ -36,7 +35,7 @@ void EventLevelFinishedPopupConfigurator::Show(const LevelFinishedData& data) {
     if (levelText) levelText->SetText(LevelText(data));
     if (labelText) labelText->SetText(look::Strings::Get(_labels[static_cast<std::size_t>(index)]));
     if (starsImage) starsImage->SetStars(index + 1);
-    if (cupImage) cupImage->SetColor(CupColor(index));
+    if (cupImage) cupImage->SetArt(std::string(CupArt(index)));
 }
 
 void EventLevelFinishedPopup::OnCreate() {
@@ -60,21 +59,24 @@ void EventLevelFinishedPopup::OnDataSetted(LevelFinishedData data) {
 
 // ---- reward ----
 
-std::string EventRewardPopup::RewardText(const EventRewardData& data, std::string_view format) {
-    if (data.RewardReceived) return {};
-    std::string type;
+std::string_view EventRewardPopup::RewardNameKey(const EventRewardData& data) {
+    const bool one = data.RewardCount == 1;
     switch (data.RewardType) {
         case EventRewardType::Hint:
-            type = "HINT";
-            break;
+            return one ? "event_reward_hint" : "event_reward_hints";
         case EventRewardType::Freeze:
-            type = "FREEZE";
-            break;
+            return one ? "event_reward_freeze" : "event_reward_freezes";
         case EventRewardType::None:
             break;
     }
+    return {};
+}
+
+std::string EventRewardPopup::RewardText(const EventRewardData& data, std::string_view format,
+                                         std::string_view name) {
+    if (data.RewardReceived) return {};
     try {
-        return fmt::format(fmt::runtime(format), data.RewardCount, type);
+        return fmt::format(fmt::runtime(format), data.RewardCount, name);
     } catch (const fmt::format_error&) {
         return std::string(format);  // a text that is no format shows as it stands
     }
@@ -97,7 +99,9 @@ void EventRewardPopup::OnCreate() {
 
 void EventRewardPopup::OnDataSetted(EventRewardData data) {
     if (rewardLabel) {
-        rewardLabel->SetText(RewardText(data, look::Strings::Get("event_reward_amount")));
+        std::string_view key = RewardNameKey(data);
+        rewardLabel->SetText(RewardText(data, look::Strings::Get("event_reward_amount"),
+                                        key.empty() ? "" : look::Strings::Get(key)));
     }
 }
 

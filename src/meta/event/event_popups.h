@@ -36,8 +36,9 @@ public:
     void Show(const LevelFinishedData& data);
 
     static std::string LevelText(const LevelFinishedData& data);
-    // The cup's tint, by the stars: bronze, silver, gold.
-    static engine::Color CupColor(int index);
+    // The cup's art, by the stars: bronze, silver, gold. Drawn in its own metal, not tinted:
+    // a tint over the gold cup would darken its outline and base too.
+    static std::string_view CupArt(int index);
 
 protected:
     void Awake() override;
@@ -69,9 +70,13 @@ public:
     engine::Ref<UIButton> get;
 
     void OnCreate() override;
-    // "+ 3 FREEZES" for a reward not yet received, empty once it has been. `format` is the
-    // string table's "+ {0} {1}S": the count, then the reward's name in capitals.
-    static std::string RewardText(const EventRewardData& data, std::string_view format);
+    // "+3 freezes" for a reward not yet received, empty once it has been. `format` is the
+    // string table's "+{0} {1}": the count, then `name`, the text of RewardNameKey.
+    static std::string RewardText(const EventRewardData& data, std::string_view format,
+                                  std::string_view name);
+    // The string key of the reward's name, one or many as its count asks ("+1 freeze",
+    // "+3 freezes"); empty for a reward of no kind.
+    static std::string_view RewardNameKey(const EventRewardData& data);
 
 protected:
     void OnDataSetted(EventRewardData data) override;

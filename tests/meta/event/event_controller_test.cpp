@@ -1,11 +1,15 @@
 #include "meta/event/event_controller.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/io/file_system.h"
 #include "engine/io/record.h"
 #include "engine/io/temporary_folder.h"
 #include "foundation/lifecycle/settings_assets.h"
+#include "look/art.h"
 #include "look/popup_layer.h"
 #include "meta/event/event_layout.h"
 #include "support/engine/test_app.h"
@@ -94,15 +98,19 @@ protected:
         return record ? *record : EventSaveData{};
     }
 
-    // A win of the level being played: the screen comes back with the popup of the win.
+    // A win of the level being played: the screen comes back with the popup of the win, whose
+    // cup joins `cups`.
     void Win(EventRun& run, const std::string& popup, const std::string& button) {
         run.controller->LevelCompleted();
         ASSERT_TRUE(run.WaitShown(popup)) << popup;
         run.app.Frames(30);
+        if (engine::Node* cup = run.Shown(popup)->Find("Panel/Content/Cup"))
+            cups.push_back(cup->GetComponentInChildren<look::ArtImage>()->Art());
         run.Tap(popup, button);
     }
 
     engine::TemporaryFolder data;
+    std::vector<std::string> cups;
 };
 
 TEST_F(EventControllerTest, TheLadderIsClimbedToTheRewardAcrossARestart) {
@@ -120,6 +128,9 @@ TEST_F(EventControllerTest, TheLadderIsClimbedToTheRewardAcrossARestart) {
         run.Tap("EventStartedPopup", "Close");
 
         for (int win = 1; win <= 4; ++win) Win(run, "EventLevelFinishedPopup", "Close");
+        // A step's three wins earn a bronze, a silver and a gold cup; the next step starts again.
+        EXPECT_EQ(cups, (std::vector<std::string>{"icon_trophy_bronze", "icon_trophy_silver",
+                                                  "icon_trophy", "icon_trophy_bronze"}));
         EventSaveData stored = Stored();
         EXPECT_EQ(stored.Step, 1);
         EXPECT_EQ(stored.Level, 1);
@@ -139,7 +150,7 @@ TEST_F(EventControllerTest, TheLadderIsClimbedToTheRewardAcrossARestart) {
     ASSERT_TRUE(run.WaitShown("EventRewardPopup"));
     engine::Node* reward = run.Shown("EventRewardPopup")->Find("Panel/Content/Reward");
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->GetComponentInChildren<engine::Text>()->GetText(), "+ 3 FREEZES");
+    EXPECT_EQ(reward->GetComponentInChildren<engine::Text>()->GetText(), "+3 freezes");
     run.app.Frames(30);
     run.Tap("EventRewardPopup", "Home");
     EXPECT_TRUE(run.app.WaitUntil([&] { return run.controller->IsRewardReceived(); }));
