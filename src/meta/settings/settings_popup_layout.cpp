@@ -151,7 +151,7 @@ engine::Node& BuildConnectionProblemPopup(engine::Node& parent) {
     auto frame = PopupFrame(parent, "ConnectionProblemPopup", {.title = "connection_title"});
     auto& popup = frame.root.AddComponent<ConnectionProblemPopup>();
     popup.ButtonClose = frame.close;
-    Icon(frame.content, "icon_info", 200);
+    Icon(frame.content, "icon_no_connection", 200);
     Label(frame.content, "connection_text");
     popup._tryButton =
         &Button(frame.buttons, "Try", {.label = "connection_try", .icon = "icon_restart"});
