@@ -89,7 +89,12 @@ protected:
         manager = FlowManager::Create();
         RegisterDailyFlow(*manager, [this](FlowManager&) { ++mainFlowOpened; });
         manager->Run<DailyFlow>();
-        ASSERT_TRUE(app.WaitUntil([this] { return Flow() && Flow()->Calendar(); }));
+        // The flow's records are read on workers: each frame lets them finish first, so a busy
+        // machine cannot run the wait out of frames.
+        ASSERT_TRUE(app.WaitUntil([this] {
+            app.App().GetScheduler().DrainWorkers();
+            return Flow() && Flow()->Calendar();
+        }));
         app.Frames(2);
     }
     DailyFlow* Flow() const { return manager ? manager->Cached<DailyFlow>().get() : nullptr; }
@@ -170,7 +175,7 @@ protected:
 TEST_F(DailyFlowTest, ADaysThreeStagesPlayInTurnAndTheThirdReturnsToTheCalendar) {
     WriteMonth();
     for (int stage = 1; stage <= 3; ++stage) WriteStage(fmt::format("d15s{}", stage));
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
 
     PlayFromCalendar();
     EXPECT_EQ(Flow()->LevelPath(), "d15s1");
@@ -212,7 +217,7 @@ TEST_F(DailyFlowTest, ADaysThreeStagesPlayInTurnAndTheThirdReturnsToTheCalendar)
 TEST_F(DailyFlowTest, AStageThatCannotBeHadOrPlayedEndsInTheConnectionPopup) {
     WriteMonth();
     WriteStage("d15s1", /*withPoints=*/false);
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
 
     Flow()->Calendar()->LevelClicked.Raise();
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
@@ -238,7 +243,7 @@ TEST_F(DailyFlowTest, AStageThatCannotBeHadOrPlayedEndsInTheConnectionPopup) {
 TEST_F(DailyFlowTest, ContinueIntoAnOfflineGateLeavesTheConnectionPopupUncovered) {
     WriteMonth();
     WriteStage("d15s1");
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
     PlayFromCalendar();
     WinStage();
 
@@ -264,7 +269,7 @@ TEST_F(DailyFlowTest, ContinueIntoAnOfflineGateLeavesTheConnectionPopupUncovered
 
 TEST_F(DailyFlowTest, TheBackKeyClosesACalendarPopupFirstAndThenLeaves) {
     WriteMonth();
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
     Flow()->Calendar()->InfoClicked.Raise();
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<DailyBonusPromoPopup>() != nullptr; }));
     EXPECT_EQ(analytics->Count("daily_tutor_shown"), 1);
@@ -281,7 +286,7 @@ TEST_F(DailyFlowTest, TheBackKeyClosesACalendarPopupFirstAndThenLeaves) {
 
 TEST_F(DailyFlowTest, TheStorageScreensHomeAndTheBackKeyBothLeaveForTheMainFlow) {
     WriteMonth();
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
     auto storage = [this] {
         return dynamic_cast<BonusStorageContext*>(Flow()->ScreenRunner().Current().get());
     };
@@ -305,7 +310,7 @@ TEST_F(DailyFlowTest, APastDayWithRewardedStagesPlaysOnlyForAWatchedAd) {
     WriteMonth();
     WriteStage("d10s1");
     WriteStage("d10s2");
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
     TapDay(10);
     EXPECT_TRUE(Flow()->Calendar()->View()->AdIconShown());
 
@@ -351,7 +356,7 @@ TEST_F(DailyFlowTest, APastDayWithRewardedStagesPlaysOnlyForAWatchedAd) {
 TEST_F(DailyFlowTest, AMissingOrShortMonthFileEndsInTheConnectionPopupUntilTheMonthIsThere) {
     device->reachable = false;  // the cached copy is all there is; offline play is on
     WriteStage("d15s1");
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
     auto popupShown = [this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; };
     auto tryAgain = [this] { TapOn(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode()); };
 

@@ -5,6 +5,7 @@
 
 #include "engine/host/headless/headless_host.h"
 #include "engine/runtime/runtime.h"
+#include "support/engine/step_frames.h"
 
 namespace engine {
 namespace {
@@ -48,12 +49,7 @@ protected:
         trace = nullptr;
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            host.Advance(100ms);
-            runtime->Frame();
-        }
-    }
+    void Frames(int count) { engine::StepFrames(host, *runtime, count, 100ms); }
 
     std::vector<std::string> lines;
     HeadlessHost host;

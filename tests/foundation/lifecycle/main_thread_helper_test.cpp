@@ -9,6 +9,7 @@
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/records/game_data_repository.h"
 #include "foundation/records/storage.h"
+#include "support/engine/step_frames.h"
 
 namespace hm {
 namespace {
@@ -62,10 +63,7 @@ TEST_F(MainThreadHelperTest, TheRootLoadsTheProgressRecordAndItsTokenEndsWithIt)
     AppRoot::Init();
     std::vector<float> ticks;
     auto subscription = AppRoot::ThreadedUpdate().Subscribe([&](float dt) { ticks.push_back(dt); });
-    for (int i = 0; i < 5; ++i) {
-        host.Advance(std::chrono::milliseconds(100));
-        runtime.Frame();
-    }
+    engine::StepFrames(host, runtime, 5, std::chrono::milliseconds(100));
     runtime.GetScheduler().DrainWorkers();
     runtime.Frame();
     runtime.GetScheduler().DrainWorkers();
