@@ -59,24 +59,21 @@ void EventLevelFinishedPopup::OnDataSetted(LevelFinishedData data) {
 
 // ---- reward ----
 
-std::string_view EventRewardPopup::RewardNameKey(const EventRewardData& data) {
-    const bool one = data.RewardCount == 1;
+std::string EventRewardPopup::RewardText(const EventRewardData& data, std::string_view format) {
+    if (data.RewardReceived) return {};
+    std::string type;
     switch (data.RewardType) {
         case EventRewardType::Hint:
-            return one ? "event_reward_hint" : "event_reward_hints";
+            type = "HINT";
+            break;
         case EventRewardType::Freeze:
-            return one ? "event_reward_freeze" : "event_reward_freezes";
+            type = "FREEZE";
+            break;
         case EventRewardType::None:
             break;
     }
-    return {};
-}
-
-std::string EventRewardPopup::RewardText(const EventRewardData& data, std::string_view format,
-                                         std::string_view name) {
-    if (data.RewardReceived) return {};
     try {
-        return fmt::format(fmt::runtime(format), data.RewardCount, name);
+        return fmt::format(fmt::runtime(format), data.RewardCount, type);
     } catch (const fmt::format_error&) {
         return std::string(format);  // a text that is no format shows as it stands
     }
@@ -99,9 +96,7 @@ void EventRewardPopup::OnCreate() {
 
 void EventRewardPopup::OnDataSetted(EventRewardData data) {
     if (rewardLabel) {
-        std::string_view key = RewardNameKey(data);
-        rewardLabel->SetText(RewardText(data, look::Strings::Get("event_reward_amount"),
-                                        key.empty() ? "" : look::Strings::Get(key)));
+        rewardLabel->SetText(RewardText(data, look::Strings::Get("event_reward_amount")));
     }
 }
 

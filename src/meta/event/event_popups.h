@@ -70,13 +70,9 @@ public:
     engine::Ref<UIButton> get;
 
     void OnCreate() override;
-    // "+3 freezes" for a reward not yet received, empty once it has been. `format` is the
-    // string table's "+{0} {1}": the count, then `name`, the text of RewardNameKey.
-    static std::string RewardText(const EventRewardData& data, std::string_view format,
-                                  std::string_view name);
-    // The string key of the reward's name, one or many as its count asks ("+1 freeze",
-    // "+3 freezes"); empty for a reward of no kind.
-    static std::string_view RewardNameKey(const EventRewardData& data);
+    // "+ 3 FREEZES" for a reward not yet received, empty once it has been. `format` is the
+    // string table's "+ {0} {1}S": the count, then the reward's name in capitals.
+    static std::string RewardText(const EventRewardData& data, std::string_view format);
 
 protected:
     void OnDataSetted(EventRewardData data) override;

@@ -150,7 +150,7 @@ TEST_F(EventControllerTest, TheLadderIsClimbedToTheRewardAcrossARestart) {
     ASSERT_TRUE(run.WaitShown("EventRewardPopup"));
     engine::Node* reward = run.Shown("EventRewardPopup")->Find("Panel/Content/Reward");
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->GetComponentInChildren<engine::Text>()->GetText(), "+3 freezes");
+    EXPECT_EQ(reward->GetComponentInChildren<engine::Text>()->GetText(), "+ 3 FREEZES");
     run.app.Frames(30);
     run.Tap("EventRewardPopup", "Home");
     EXPECT_TRUE(run.app.WaitUntil([&] { return run.controller->IsRewardReceived(); }));

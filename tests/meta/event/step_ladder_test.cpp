@@ -1,7 +1,5 @@
 #include "meta/event/step_ladder.h"
 
-#include <string_view>
-
 #include <gtest/gtest.h>
 
 #include "meta/event/event_popups.h"
@@ -47,30 +45,15 @@ TEST(StepLadderTest, NineWinsClimbThreeStepsAndOnlyTheLastCompletesIt) {
 }
 
 TEST(EventPopupTextTest, RewardAndLevelTexts) {
-    // The name's key by kind and count: one takes the single name, any other count the plural.
-    struct Case {
-        EventRewardType type;
-        int count;
-        std::string_view key;
-    };
-    for (const Case& c : {Case{EventRewardType::Freeze, 3, "event_reward_freezes"},
-                          Case{EventRewardType::Freeze, 1, "event_reward_freeze"},
-                          Case{EventRewardType::Hint, 1, "event_reward_hint"},
-                          Case{EventRewardType::Hint, 0, "event_reward_hints"},
-                          Case{EventRewardType::None, 3, ""}}) {
-        EventRewardData reward;
-        reward.RewardType = c.type;
-        reward.RewardCount = c.count;
-        EXPECT_EQ(EventRewardPopup::RewardNameKey(reward), c.key) << c.count;
-    }
     EventRewardData reward;
     reward.RewardType = EventRewardType::Freeze;
     reward.RewardCount = 3;
-    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+{0} {1}", "freezes"), "+3 freezes");
-    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+ {2}", "freezes"), "+ {2}")
-        << "no format of two";
+    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+ {0} {1}S"), "+ 3 FREEZES");
+    reward.RewardType = EventRewardType::None;
+    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+ {0} {1}S"), "+ 3 S");
+    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+ {2}"), "+ {2}") << "no format of two";
     reward.RewardReceived = true;
-    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+{0} {1}", "freezes"), "");
+    EXPECT_EQ(EventRewardPopup::RewardText(reward, "+ {0} {1}S"), "");
     EventSaveData second("e", 0, 1, false, false);
     LevelFinishedData data(second);
     EXPECT_EQ(data.Step, 0);
