@@ -56,7 +56,8 @@ void GamePlayView::SetFreezeMode(bool state) {
     if (TrailController* trail = _trailController.Get()) trail->SetFreezeMode(state);
     if (engine::Text* text = _timerText.Get()) {
         engine::Tweens::Kill(*text);
-        engine::Tweens::Fade(*text, state ? 0.5f : 1.f, 0.4s);
+        // Dimmed, yet still readable on the frost.
+        engine::Tweens::Fade(*text, state ? 0.75f : 1.f, 0.4s);
     }
     if (engine::Image* frost = _frost.Get()) {
         engine::Tweens::Kill(*frost);
