@@ -50,6 +50,7 @@ std::optional<json> Probe(std::vector<std::string> arguments) {
     // The start time is the last argument, taken as late as possible.
     arguments.push_back(std::to_string(bench::MonotonicNs()));
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     pid_t child = 0;
@@ -99,6 +100,7 @@ public:
             program.string(),   "serve",           "--port",   "0",
             "--write-settings", settings.string(), "--events", (folder / "events.jsonl").string()};
         std::vector<char*> argv;
+        argv.reserve(arguments.size() + 1);
         for (std::string& argument : arguments) argv.push_back(argument.data());
         argv.push_back(nullptr);
         posix_spawn_file_actions_t actions;
@@ -160,6 +162,7 @@ int Orchestrate(int width, int height, int levels, int repeats) {
     }
     auto floorMedian = [&](const char* key) {
         std::vector<double> values;
+        values.reserve(floors.size());
         for (const json& floor : floors) values.push_back(floor[key].get<double>());
         return Median(values);
     };

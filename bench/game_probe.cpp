@@ -189,7 +189,8 @@ public:
                                  "Later", "NotNow", "Ok"})
             if (hm::UIButton* button = Button(name)) {
                 Settle(0.6);
-                if (!(button = Button(name))) return true;
+                button = Button(name);
+                if (!button) return true;
                 TapAt(button->Transform().WorldRect().Center());
                 Settle(0.3);
                 return true;
@@ -204,7 +205,9 @@ public:
                 hm::UIButton* button = Button("Continue");
                 if (!button || !Find("LevelCompletePopup")) return false;
                 Settle(0.8);
-                if (DismissExtras() || !(button = Button("Continue"))) return false;
+                if (DismissExtras()) return false;
+                button = Button("Continue");
+                if (!button) return false;
                 TapAt(button->Transform().WorldRect().Center());
                 // Something still over the popup takes the tap: then again.
                 return Until([&] { return !Find("LevelCompletePopup"); }, 3);

@@ -162,6 +162,7 @@ bool WaitForAWrite(const fs::path& folder, std::chrono::milliseconds limit) {
 pid_t Spawn(const std::vector<std::string>& args, const fs::path& log) {
     std::vector<std::string> copy = args;
     std::vector<char*> argv;
+    argv.reserve(copy.size() + 1);
     for (auto& arg : copy) argv.push_back(arg.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t files;

@@ -189,6 +189,7 @@ int PlaySeedsInChildren(const SeedsOptions& options, const fs::path& settingsFil
                 (options.folder / fmt::format("summary-{}.json", seed)).string()};
             if (options.replay) args.push_back("--replay");
             std::vector<char*> argv;
+            argv.reserve(args.size() + 1);
             for (auto& arg : args) argv.push_back(arg.data());
             argv.push_back(nullptr);
             fs::path log = options.folder / fmt::format("seed-{}.log", seed);

@@ -84,6 +84,7 @@ engine::Task<> AssetManagementCenter::LoadAssetsAsync(std::vector<std::string> k
 engine::Task<> AssetManagementCenter::LoadAssetsAsync(std::vector<Location> locations) {
     // Every load starts before any is awaited, so they run side by side.
     std::vector<engine::Task<>> loads;
+    loads.reserve(locations.size());
     for (Location& location : locations) loads.push_back(LoadAssetAsync(std::move(location)));
     engine::TaskScope running;
     std::vector<engine::Completion<>> ends(loads.size());

@@ -30,7 +30,7 @@ engine::Event<DailyLevel>& DayView::Selected() {
 }
 
 void DayView::SetData(std::optional<DailyLevelViewData> data) {
-    _dailyLevelViewData = std::move(data);
+    _dailyLevelViewData = data;
     _selected = false;
     if (_imageSelection) _imageSelection->SetActive(false);
     DayCellLook look = DayCellLook::Of(_dailyLevelViewData ? &*_dailyLevelViewData : nullptr);

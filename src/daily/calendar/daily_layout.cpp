@@ -11,7 +11,6 @@ namespace hm::daily {
 namespace {
 using namespace kit;
 using engine::Node;
-using engine::Vec2;
 
 constexpr float CellSize = 140;
 constexpr float CellStep = 148;

@@ -22,12 +22,13 @@ FrameTeardown::~FrameTeardown() {
 
 void ReportFailure(const TaskRoot& root) {
     if (!root.failure || IsCanceled(root.failure)) return;
-    std::string what = "unknown failure";
+    std::string what;
     try {
         std::rethrow_exception(root.failure);
     } catch (const std::exception& error) {
         what = error.what();
     } catch (...) {
+        what = "unknown failure";
     }
     Log::Error("Unobserved task failure{}{}: {}", root.name.empty() ? "" : " in ", root.name, what);
 }

@@ -47,8 +47,9 @@ void Log::Write(LogLevel level, std::string_view text) {
         sink(level, text);
         return;
     }
-    std::fprintf(stderr, "[%s] %.*s\n", LevelName(level).data(), static_cast<int>(text.size()),
-                 text.data());
+    std::string_view name = LevelName(level);
+    std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(),
+                 static_cast<int>(text.size()), text.data());
 }
 
 }  // namespace engine

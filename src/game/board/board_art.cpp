@@ -95,6 +95,7 @@ engine::Task<BoardArt> BoardArt::Load(float pixelsPerUnit) {
     };
     // Drawn side by side on the workers.
     std::vector<engine::Task<std::shared_ptr<engine::Sprite>>> loads;
+    loads.reserve(entries.size());
     for (Entry& entry : entries)
         loads.push_back(LoadDrawing(*resources, entry.drawing, pixelsPerUnit));
     auto sprites = co_await engine::WhenAll(std::move(loads));

@@ -42,8 +42,9 @@ void SpotlightVeil::PopulateMesh(engine::Mesh& mesh) {
               std::clamp(center.y, rect.y + 1, rect.YMax() - 1)};
     float radius = std::max(holeRect.width, holeRect.height) / 2 / Transform().LossyScale().x;
     // Every corner gets a spoke of its own, so the band between two spokes lies along one side.
-    std::vector<float> angles;
     constexpr int kSpokes = 72;
+    std::vector<float> angles;
+    angles.reserve(kSpokes + 4);
     for (int i = 0; i < kSpokes; ++i) angles.push_back(2 * std::numbers::pi_v<float> * i / kSpokes);
     for (Vec2 corner :
          {rect.Min(), rect.Max(), Vec2{rect.x, rect.YMax()}, Vec2{rect.XMax(), rect.y}}) {

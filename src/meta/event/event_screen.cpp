@@ -12,7 +12,7 @@
 namespace hm {
 
 EventMainModule::EventMainModule(std::filesystem::path dataRoot)
-    : _resourcesPath(std::move(dataRoot) / "Resources") {}
+    : _resourcesPath(dataRoot / "Resources") {}
 
 template <typename TPopup>
 TPopup* EventMainModule::MakePopup(const std::string& templateName) {

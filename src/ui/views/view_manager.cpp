@@ -160,6 +160,7 @@ Task<> ViewManager::Manager::Close(std::shared_ptr<BaseContext> context) {
 
 Task<> ViewManager::Manager::CloseAllViews() {
     std::vector<Task<>> overlays;
+    overlays.reserve(_overlayViews.size());
     for (const auto& overlay : _overlayViews) overlays.push_back(Close(overlay));
     Task<> overlaysClosed = engine::WhenAll(std::move(overlays));
     if (!_singleViews.empty()) {

@@ -47,8 +47,10 @@ TEST_F(BoardTest, MarkersKeepToTheirPlacesWhenTheScreenChangesShape) {
 }
 
 TEST_F(BoardTest, ManyDifferencesStillFitTheStrip) {
+    constexpr int kMany = 14;
     std::vector<PointData> many;
-    for (int i = 0; i < 14; ++i) many.push_back({i, 1.f + i, 5});
+    many.reserve(kMany);
+    for (int i = 0; i < kMany; ++i) many.push_back({i, 1.f + i, 5});
     ASSERT_TRUE(Load(MakeLevel(many)).Ok());
     app.Frames(2);
     engine::Rect strip = view->Strip()->Transform().WorldRect();

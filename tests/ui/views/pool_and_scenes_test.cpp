@@ -48,6 +48,7 @@ TEST_F(PoolTest, AdvanceCopiesAreHandedOutLastFirstThenNewOnesAreMade) {
     engine::Node& screen = runtime.Scenes().PersistentScene().CreateRoot("Screen");
     engine::Node* lastMade = Pool::Root().Child(2);
     std::vector<Blocker*> taken;
+    taken.reserve(4);
     for (int i = 0; i < 4; ++i) taken.push_back(Pool::Get<Blocker>(screen));
     EXPECT_EQ(&taken[0]->GetNode(), lastMade);
     EXPECT_EQ(Pool::Root().ChildCount(), 0u);
