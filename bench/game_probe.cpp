@@ -19,6 +19,7 @@
 #include "bench_host.h"
 #include "engine/host/sdl/sdl_host.h"
 #include "engine/runtime/runtime.h"
+#include "engine/scene/find_shown.h"
 #include "engine/ui/image.h"
 #include "foundation/lifecycle/loading_screen.h"
 #include "game/board/base_image_container.h"
@@ -146,9 +147,7 @@ public:
         return nullptr;
     }
     engine::Node* Find(const std::string& name) {
-        for (engine::Scene* scene : Runtime().Scenes().LoadedScenes())
-            if (engine::Node* found = Find(scene->Root(), name)) return found;
-        return nullptr;
+        return engine::FindShown(Runtime().Scenes(), name);
     }
     // The names of the buttons shown, for a run that lost its way.
     std::string Shown() {
@@ -304,14 +303,6 @@ public:
     }
 
 private:
-    static engine::Node* Find(engine::Node& node, const std::string& name) {
-        if (!node.ActiveInHierarchy() || node.IsDestroyed()) return nullptr;
-        if (node.Name() == name) return &node;
-        for (std::size_t i = 0; i < node.ChildCount(); ++i)
-            if (engine::Node* found = Find(*node.Child(i), name)) return found;
-        return nullptr;
-    }
-
     std::unique_ptr<engine::SdlHost> _sdl;
     std::unique_ptr<BenchHost> _host;
     std::unique_ptr<hm::Application> _app;

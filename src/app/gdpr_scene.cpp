@@ -34,13 +34,15 @@ void BuildGdprScene(engine::Scene& scene, const GdprSceneSettings& settings) {
     controller.welcomeScreen = std::make_shared<ConsentWindow>(welcome);
     controller.noInternetConnectionPopup = std::make_shared<ConsentWindow>(noInternet);
 
+    auto& contentLoader = host.AddComponent<installers::ContentLoaderInstaller>();
+    contentLoader.webServiceConfig = settings.contentLoader;
     auto& cheats = host.AddComponent<installers::CheatConsoleInstaller>();
 
     // Added last, so that its Awake, which runs the installers, finds their settings in place.
     auto& context = host.AddComponent<ProjectContext>();
     context.isDontDestroyOnLoad = true;
-    context.monoInstallers = {&consent,   &userAgent,  &reachability, &web,
-                              &analytics, &controller, &cheats};
+    context.monoInstallers = {&consent,   &userAgent,  &reachability,  &web,
+                              &analytics, &controller, &contentLoader, &cheats};
 }
 
 }  // namespace

@@ -20,18 +20,6 @@ struct MoreGames {
 };
 }  // namespace
 
-engine::Task<> ShowLoadingOverlay() {
-    if (LoadingScreenClock* clock = TransitionManager::ClockScreen()) co_await clock->Show();
-}
-
-engine::Task<> HideLoadingOverlay() {
-    if (LoadingScreenClock* clock = TransitionManager::ClockScreen()) co_await clock->Hide();
-}
-
-void PlayClick() {
-    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
-}
-
 void MonthCompletePopup::OnCreate() {
     if (_homeButton) {
         Listen(_homeButton->Click.Subscribe([this] {
@@ -46,7 +34,7 @@ void MonthCompletePopup::OnCreate() {
 engine::Task<> MonthCompletePopup::Bonus() {
     PlayClick();
     // The overlay stays up: the flow hides it once the bonus game is ready.
-    co_await ShowLoadingOverlay();
+    co_await TransitionManager::ShowOverlay();
     SetResult(ResultType::BonusLevel);
     Close();
 }
@@ -127,7 +115,7 @@ engine::Task<> BonusCompletePopup::OpenShop() {
 engine::Task<> BonusCompletePopup::Answer(ResultType result) {
     PlayClick();
     // The overlay stays up until the flow's next screen is ready.
-    co_await ShowLoadingOverlay();
+    co_await TransitionManager::ShowOverlay();
     SetResult(result);
     Close();
 }

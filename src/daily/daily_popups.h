@@ -7,16 +7,14 @@
 #include <functional>
 
 #include "engine/ui/text.h"
+#include "foundation/audio/sound_manager.h"
 #include "foundation/records/game_data_repository.h"
 #include "ui/controls/ui_button.h"
 #include "ui/views/popup.h"
 
 namespace hm::daily {
 
-// The loading overlay, when the game has one.
-engine::Task<> ShowLoadingOverlay();
-engine::Task<> HideLoadingOverlay();
-void PlayClick();
+using hm::PlayClick;
 
 class MonthCompletePopup;
 

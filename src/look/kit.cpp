@@ -72,6 +72,20 @@ void Untinted(engine::Selectable& control, engine::Graphic& target) {
                        .pressed = engine::Color::White(),
                        .disabled = engine::Color::White()});
 }
+// The button on `node`, drawn by `face`, whose `content` sinks with the face when pressed.
+struct Pressable {
+    UIButton& button;
+    ButtonFace& look;
+};
+Pressable PressableFace(Node& node, ArtImage& face, Node& content) {
+    auto& button = node.AddComponent<UIButton>();
+    Untinted(button, face);
+    auto& look = node.AddComponent<ButtonFace>();
+    look._button = &button;
+    look._face = &face;
+    look._content = &content;
+    return {button, look};
+}
 }  // namespace
 
 Node& CanvasRoot(engine::Scene& scene, std::string name, int sortingOrder) {
@@ -184,12 +198,7 @@ UIButton& Button(Node& parent, std::string name, ButtonStyle style) {
     if (!style.icon.empty()) Icon(content, style.icon, height * 0.48f);
     if (!style.label.empty()) Label(content, style.label, TextStyle::Button, SurfaceOf(style.role));
 
-    auto& button = node.AddComponent<UIButton>();
-    Untinted(button, face);
-    auto& look = node.AddComponent<ButtonFace>();
-    look._button = &button;
-    look._face = &face;
-    look._content = &content;
+    auto [button, look] = PressableFace(node, face, content);
     look._pressDepth = 8 * k;
     SetButtonRole(button, style.role);
     return button;
@@ -220,12 +229,7 @@ UIButton& IconButton(Node& parent, std::string name, std::string_view icon, floa
     ArtImage& symbol = Icon(content, icon, size * 0.5f);
     symbol.GetNode().Transform().Place({0.5f, 0.5f}, {size * 0.5f, size * 0.5f});
 
-    auto& button = node.AddComponent<UIButton>();
-    Untinted(button, face);
-    auto& look = node.AddComponent<ButtonFace>();
-    look._button = &button;
-    look._face = &face;
-    look._content = &content;
+    auto [button, look] = PressableFace(node, face, content);
     look.SetArt("round_button_up", "round_button_pressed", 6 * k);
     return button;
 }

@@ -27,10 +27,7 @@ struct Fresh {
 };
 
 namespace meta {
-// The shared button sound.
-inline void PlayClick() {
-    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
-}
+using hm::PlayClick;
 
 // A visible text in the player's language.
 inline std::string GetText(std::string_view key) {

@@ -20,6 +20,7 @@
 #include "engine/host/headless/headless_host.h"
 #include "engine/host/sdl/sdl_font_rasterizer.h"
 #include "engine/host/sdl/sdl_image_decoder.h"
+#include "engine/scene/find_shown.h"
 #include "engine/ui/text.h"
 #include "game/board/base_image_container.h"
 #include "game/board/game_play_view.h"
@@ -105,9 +106,7 @@ public:
     }
     // A shown node of that name, or null.
     engine::Node* Shown(const std::string& name) {
-        for (engine::Scene* scene : _app->Runtime().Scenes().LoadedScenes())
-            if (engine::Node* found = Find(scene->Root(), name)) return found;
-        return nullptr;
+        return engine::FindShown(_app->Runtime().Scenes(), name);
     }
     bool HasText(const std::string& text) {
         for (engine::Text* each : _app->Runtime().Scenes().FindObjectsOfType<engine::Text>())
@@ -149,14 +148,6 @@ public:
     std::vector<std::string> scenesLoaded;
 
 private:
-    static engine::Node* Find(engine::Node& node, const std::string& name) {
-        if (!node.ActiveInHierarchy() || node.IsDestroyed()) return nullptr;
-        if (node.Name() == name) return &node;
-        for (std::size_t i = 0; i < node.ChildCount(); ++i)
-            if (engine::Node* found = Find(*node.Child(i), name)) return found;
-        return nullptr;
-    }
-
     engine::SdlImageDecoder _images;
     engine::SdlFontRasterizer _fonts;
     std::unique_ptr<engine::HeadlessHost> _host;

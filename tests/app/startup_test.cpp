@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "app_driver.h"
+#include "content/download/content_loader_service.h"
 #include "engine/io/temporary_folder.h"
 #include "engine/ui/canvas_group.h"
+#include "foundation/container/scene_context.h"
 #include "foundation/records/player_global_settings.h"
 #include "look/strings.h"
 #include "platform/desktop/desktop_analytics.h"
@@ -76,6 +78,9 @@ TEST_F(StartupTest, FirstStartWalksFromTheWelcomeThroughConsentIntoTheGame) {
     EXPECT_EQ(game.scenesLoaded, (std::vector<std::string>{"GDPR", "Splash", "Loading", "Lobby"}));
     EXPECT_EQ(game.Shown("ConsentForm"), nullptr);
     EXPECT_NE(game.Shown("ProjectContext"), nullptr) << "the first scene's services live on";
+    IContainer& container = ProjectContext::Instance()->Container();
+    EXPECT_NE(container.GetInstance<ContentLoaderService>(), nullptr);
+    EXPECT_NE(container.GetInstance<SimpleDownloader::WebSpacesService>(), nullptr);
 
     game.App().AnalyticsFile().Flush();
     std::string events = ReadAll(data.Path() / "Analytics.jsonl");

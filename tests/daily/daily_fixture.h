@@ -19,6 +19,7 @@
 #include "foundation/lifecycle/application_activity.h"
 #include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/lifecycle/settings_assets.h"
+#include "look/popup_layer.h"
 #include "support/engine/test_app.h"
 #include "ui/views/back_key.h"
 #include "ui/views/popup_manager.h"
@@ -101,6 +102,21 @@ protected:
         popupBlocker._image = &dimImage;
         auto& manager = service.AddComponent<PopupManager>();
         for (auto build : builders) manager._popups.push_back({&build(templates), {}, {}});
+    }
+
+    // The game's own popup layer, with the loading overlay under the popups, holding these.
+    void InstallGamePopupLayer(std::initializer_list<engine::Node& (*)(engine::Node&)> builders) {
+        look::RegisterLookAssets();
+        engine::Scene& scene = runtime.Scenes().PersistentScene();
+        engine::Node& originals = scene.CreateRoot("Originals");
+        originals.SetActive(false);
+        std::vector<ViewSource> popups;
+        {
+            engine::SceneManager::BuildBatch batch(runtime.Scenes());
+            for (auto build : builders) popups.push_back({&build(originals), {}, {}});
+        }
+        look::InstallPopupLayer(scene, std::move(popups));
+        Pool::Init();
     }
 
     template <typename T>

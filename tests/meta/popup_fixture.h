@@ -23,6 +23,7 @@
 #include "meta/meta_popup_support.h"
 #include "meta/meta_popups.h"
 #include "support/engine/silent_wave.h"
+#include "support/game/screen_services.h"
 #include "ui/views/back_key.h"
 #include "ui/views/popup_manager.h"
 
@@ -34,11 +35,7 @@ protected:
         std::optional<std::chrono::system_clock::time_point> date = At(date::year{2024} / 3 / 14))
         : MetaTest(date) {
         engine::Runtime& runtime = app.App();
-        runtime.AddSystem<engine::EventSystem>(runtime);
-        engine::TweenSystem::Install(runtime);
-        MainThreadHelper::Init();
-        BackManager::Init();
-        AppRoot::Init();
+        InstallScreenServices(runtime);
         SoundManager::Init(1, 1);
         SoundStorage::Instance().ButtonClick =
             *engine::AudioClip::Load(engine::SilentWave(0.1), "click");

@@ -18,6 +18,16 @@ extern char** environ;
 namespace soak {
 namespace fs = std::filesystem;
 
+std::optional<BackendProcess> BackendProcess::StartOrReport(const std::filesystem::path& program,
+                                                            const std::filesystem::path& folder) {
+    auto backend = Start(program, folder);
+    if (!backend) {
+        fmt::print(stderr, "harrowmere-soak: {}\n", backend.ErrorText());
+        return std::nullopt;
+    }
+    return std::move(*backend);
+}
+
 engine::Result<BackendProcess> BackendProcess::Start(const std::filesystem::path& program,
                                                      const std::filesystem::path& folder) {
     std::filesystem::path settingsFile = folder / "backend-settings.json";

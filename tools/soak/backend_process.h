@@ -4,6 +4,7 @@
 // loopback port for as long as it lives, and hands over the settings file it wrote for the game.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
@@ -19,6 +20,9 @@ public:
     // minutes of play reach a chest.
     static engine::Result<BackendProcess> Start(const std::filesystem::path& program,
                                                 const std::filesystem::path& folder);
+    // The same, with a failure told as the soak program's one line on standard error.
+    static std::optional<BackendProcess> StartOrReport(const std::filesystem::path& program,
+                                                       const std::filesystem::path& folder);
     BackendProcess(BackendProcess&& other) noexcept;
     BackendProcess& operator=(BackendProcess&&) = delete;
     BackendProcess(const BackendProcess&) = delete;

@@ -228,11 +228,8 @@ int PlayIn(const PlayInOptions& options) {
 
 int RunKills(const KillOptions& options) {
     fs::create_directories(options.folder);
-    auto backend = BackendProcess::Start(options.backend, options.folder);
-    if (!backend) {
-        fmt::print(stderr, "harrowmere-soak: {}\n", backend.ErrorText());
-        return 2;
-    }
+    auto backend = BackendProcess::StartOrReport(options.backend, options.folder);
+    if (!backend) return 2;
     fs::path settings = options.folder / "backend-settings.json";
     fs::path play = options.folder / "play";
     fs::remove_all(play);
@@ -388,11 +385,8 @@ int CheckDisk(const std::string& what, const KillOptions& options, const fs::pat
 
 int RunDiskFaults(const KillOptions& options) {
     fs::create_directories(options.folder);
-    auto backend = BackendProcess::Start(options.backend, options.folder);
-    if (!backend) {
-        fmt::print(stderr, "harrowmere-soak: {}\n", backend.ErrorText());
-        return 2;
-    }
+    auto backend = BackendProcess::StartOrReport(options.backend, options.folder);
+    if (!backend) return 2;
     fs::path settings = options.folder / "backend-settings.json";
     Mount disk{options.folder / "small-disk"};
     fs::create_directories(disk.at);

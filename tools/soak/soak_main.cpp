@@ -267,11 +267,8 @@ int RunSeeds(SeedsOptions options) {
         }
         failed = PlaySeedsHere(options, settings, std::stoi(match[2]), match[1], summaries);
     } else {
-        auto backend = BackendProcess::Start(options.backend, options.folder);
-        if (!backend) {
-            fmt::print(stderr, "harrowmere-soak: {}\n", backend.ErrorText());
-            return 2;
-        }
+        auto backend = BackendProcess::StartOrReport(options.backend, options.folder);
+        if (!backend) return 2;
         if (options.jobs > 1) {
             fs::path settingsFile = options.folder / "backend-settings.json";
             failed = PlaySeedsInChildren(options, settingsFile, summaries);

@@ -2,8 +2,8 @@
 
 // The first scene's installers as components on its host's object. Each carries the scene's
 // settings for one of the services' own installers and runs it when the host is created, in the
-// order of the host's list: consent, user agent, reachability, web, analytics, then the consent
-// scene's controller, which takes what the others registered.
+// order of the host's list: consent, user agent, reachability, web, analytics, the consent
+// scene's controller, which takes what the others registered, then the content loader.
 
 #include <memory>
 #include <string>
@@ -11,6 +11,7 @@
 
 #include "ads_analytics/rest/analytics_installers.h"
 #include "ads_analytics/rest/user_agent_service.h"
+#include "content/download/content_loader_installer.h"
 #include "engine/io/preferences.h"
 #include "foundation/container/scene_context.h"
 #include "platform/advertising_id.h"
@@ -81,6 +82,18 @@ public:
     std::shared_ptr<IConsentWindow> welcomeScreen;
 
     void InstallBindings(IContainer& container) override;
+};
+
+// The container's own content loader and its downloader, over the reachability service. Nothing
+// in the game loads through it; its endpoint is a deployment setting.
+class ContentLoaderInstaller
+    : public engine::ComponentBase<ContentLoaderInstaller, ComponentInstaller> {
+public:
+    WebServiceConfig webServiceConfig;
+
+    void InstallBindings(IContainer& container) override {
+        hm::ContentLoaderInstaller(webServiceConfig).InstallBindings(container);
+    }
 };
 
 // The development console's installer: in a development build it starts the console with the

@@ -1,6 +1,5 @@
 #include "content/download/download_core.h"
 
-#include <algorithm>
 #include <system_error>
 #include <typeinfo>
 
@@ -12,15 +11,6 @@
 
 namespace hm::download_core {
 namespace {
-
-bool Retried(LoadResult result) {
-    return result == LoadResult::ServerUnavailable || result == LoadResult::ContentIssue;
-}
-
-// A configured count below one still makes the one attempt a call is for.
-int Attempts(const DownloadProfile& profile) {
-    return std::max(1, profile.retryCount);
-}
 
 engine::Task<LoadResult> TransferOnce(DownloadProfile profile, std::string url,
                                       std::filesystem::path filePath, ProgressCallback progress,
@@ -61,6 +51,11 @@ std::string FailureName(const engine::HttpResponse& response) {
         return fmt::format("status {}", response.status);
     }
     return std::string(engine::FailureName(response.failure));
+}
+
+std::optional<std::string> Accepted(std::optional<std::string> address, std::string_view name) {
+    if (!address) engine::Log::Warning("[Remote data loader] Refused the content name {:?}", name);
+    return address;
 }
 
 engine::Task<LoadedBytes> Load(DownloadProfile profile, std::string url,

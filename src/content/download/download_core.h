@@ -1,17 +1,22 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "content/download/load_result.h"
 #include "engine/async/cancellation.h"
 #include "engine/async/semaphore.h"
 #include "engine/async/task.h"
+#include "engine/io/record.h"
 #include "engine/net/http_request.h"
+#include "engine/runtime/runtime.h"
 
 namespace hm {
 
@@ -45,8 +50,32 @@ using ProgressCallback = std::function<void(float)>;
 // Below this on the cache volume a file transfer is not started.
 inline constexpr std::uint64_t RequiredFreeSpace = 104'857'600;
 
+// A downloader's own download slot and, where a test shortened it, its stall time. It lives in
+// the running application, so a game started again starts with a free slot; `Owner` keeps one
+// downloader's apart from another's.
+template <typename Owner>
+struct DownloaderState {
+    engine::AsyncSemaphore slot{1};
+    std::optional<std::chrono::milliseconds> stall;  // the downloader's own when none
+
+    static DownloaderState& Get() { return engine::Runtime::Get().State<DownloaderState>(); }
+};
+
 // The text after "status" or the failure's name, as logs and reports name a failed answer.
 std::string FailureName(const engine::HttpResponse& response);
+
+// `address`, the downloader's address of the content name `name`; a name it refused (none) is
+// logged, since the call then ends as faulty content without a request.
+std::optional<std::string> Accepted(std::optional<std::string> address, std::string_view name);
+
+// Whether an attempt that ended so is worth another: the server was away or the content faulty.
+inline bool Retried(LoadResult result) {
+    return result == LoadResult::ServerUnavailable || result == LoadResult::ContentIssue;
+}
+// A configured count below one still makes the one attempt a call is for.
+inline int Attempts(const DownloadProfile& profile) {
+    return std::max(1, profile.retryCount);
+}
 
 // One download of an absolute address inside the profile's slot.
 engine::Task<LoadedBytes> Load(DownloadProfile profile, std::string url,
@@ -60,6 +89,28 @@ engine::Task<LoadedBytes> DownloadBytes(DownloadProfile profile, std::string url
 engine::Task<LoadResult> Transfer(DownloadProfile profile, std::string url,
                                   std::filesystem::path filePath, ProgressCallback progress,
                                   engine::CancellationToken cancellationToken);
+// One stored record at an absolute address, with the same attempts; a record that does not
+// decode is faulty content. ConnectionLost once the token is cancelled.
+template <engine::NamedRecord T>
+engine::Task<std::pair<LoadResult, std::optional<T>>> DownloadRecord(
+    DownloadProfile profile, std::string url, engine::CancellationToken cancellationToken) {
+    LoadedBytes loaded;
+    for (int attempt = 0; attempt < Attempts(profile); ++attempt) {
+        if (cancellationToken.IsCancellationRequested()) {
+            co_return std::pair{LoadResult::ConnectionLost, std::optional<T>{}};
+        }
+        loaded = co_await Load(profile, url, {}, cancellationToken);
+        if (loaded.result == LoadResult::Success) {
+            auto record = engine::DecodeRecord<T>(*loaded.bytes);
+            if (record) {
+                co_return std::pair{LoadResult::Success, std::optional<T>{std::move(*record)}};
+            }
+            loaded.result = LoadResult::ContentIssue;
+        }
+        if (!Retried(loaded.result)) break;
+    }
+    co_return std::pair{loaded.result, std::optional<T>{}};
+}
 
 }  // namespace download_core
 }  // namespace hm

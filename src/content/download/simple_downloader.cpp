@@ -5,8 +5,6 @@
 
 #include "ads_analytics/analytics/analytics.h"
 #include "content/download/content_names.h"
-#include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
 #include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/util/spot_service.h"
 #include "platform/settings.h"
@@ -14,14 +12,7 @@
 namespace hm::SimpleDownloader {
 namespace {
 
-struct DownloadState {
-    engine::AsyncSemaphore slot{1};
-    std::chrono::milliseconds stall = WebSpacesService::TimeoutConnection;
-};
-
-DownloadState& State() {
-    return engine::Runtime::Get().State<DownloadState>();
-}
+using State = download_core::DownloaderState<WebSpacesService>;
 
 std::string_view SpotOf(RequestReport report) {
     switch (report) {
@@ -68,11 +59,11 @@ std::string WebSpacesService::GetContentPath(std::string_view name) {
 }
 
 engine::AsyncSemaphore& WebSpacesService::DownloadSlot() {
-    return State().slot;
+    return State::Get().slot;
 }
 
 void WebSpacesService::SetStallTimeout(std::chrono::milliseconds stall) {
-    State().stall = stall;
+    State::Get().stall = stall;
 }
 
 engine::CancellationToken WebSpacesService::QuitToken() {
@@ -80,7 +71,7 @@ engine::CancellationToken WebSpacesService::QuitToken() {
 }
 
 DownloadProfile WebSpacesService::Profile() const {
-    return {.stallTimeout = State().stall,
+    return {.stallTimeout = State::Get().stall.value_or(TimeoutConnection),
             .testReachability = false,
             .retryCount = _config.RetryCount,
             .logFailures = false,
@@ -98,11 +89,8 @@ engine::Task<LoadedBytes> WebSpacesService::Load(
 engine::Task<LoadedBytes> WebSpacesService::DownloadBytes(std::string name,
                                                           ProgressCallback progressChanged,
                                                           engine::CancellationToken token) {
-    std::optional<std::string> url = GetPath(name);
-    if (!url) {
-        engine::Log::Warning("[Remote data loader] Refused the content name {:?}", name);
-        co_return LoadedBytes{LoadResult::ContentIssue, {}};
-    }
+    std::optional<std::string> url = download_core::Accepted(GetPath(name), name);
+    if (!url) co_return LoadedBytes{LoadResult::ContentIssue, {}};
     if (!token.CanBeCanceled()) token = QuitToken();
     co_return co_await download_core::DownloadBytes(Profile(), std::move(*url),
                                                     std::move(progressChanged), token);
@@ -111,11 +99,8 @@ engine::Task<LoadedBytes> WebSpacesService::DownloadBytes(std::string name,
 engine::Task<LoadResult> WebSpacesService::TransferBundle(
     std::string name, std::filesystem::path filePath, ProgressCallback onWriteObjectProgressEvent,
     engine::CancellationToken cancellationToken) {
-    std::optional<std::string> url = GetPath(name);
-    if (!url) {
-        engine::Log::Warning("[Remote data loader] Refused the content name {:?}", name);
-        co_return LoadResult::ContentIssue;
-    }
+    std::optional<std::string> url = download_core::Accepted(GetPath(name), name);
+    if (!url) co_return LoadResult::ContentIssue;
     engine::CancellationSource joined =
         engine::CancellationSource::Linked(cancellationToken, QuitToken());
     co_return co_await download_core::Transfer(Profile(), std::move(*url), std::move(filePath),

@@ -84,26 +84,7 @@ private:
 template <engine::NamedRecord T>
 engine::Task<std::pair<LoadResult, std::optional<T>>> WebSpacesService::DownloadFile(
     std::string url) {
-    engine::CancellationToken quit = QuitToken();
-    LoadedBytes loaded;
-    for (int attempt = 0; attempt < std::max(1, _config.RetryCount); ++attempt) {
-        if (quit.IsCancellationRequested()) {
-            co_return std::pair{LoadResult::ConnectionLost, std::optional<T>{}};
-        }
-        loaded = co_await download_core::Load(Profile(), url, {}, quit);
-        if (loaded.result == LoadResult::Success) {
-            auto record = engine::DecodeRecord<T>(*loaded.bytes);
-            if (record) {
-                co_return std::pair{LoadResult::Success, std::optional<T>{std::move(*record)}};
-            }
-            loaded.result = LoadResult::ContentIssue;
-        }
-        if (loaded.result != LoadResult::ServerUnavailable &&
-            loaded.result != LoadResult::ContentIssue) {
-            break;
-        }
-    }
-    co_return std::pair{loaded.result, std::optional<T>{}};
+    return download_core::DownloadRecord<T>(Profile(), std::move(url), QuitToken());
 }
 
 }  // namespace SimpleDownloader

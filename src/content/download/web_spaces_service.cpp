@@ -1,21 +1,12 @@
 #include "content/download/web_spaces_service.h"
 
 #include "content/download/content_names.h"
-#include "engine/log/log.h"
-#include "engine/runtime/runtime.h"
 #include "platform/platform_services.h"
 
 namespace hm {
 namespace {
 
-struct DownloadState {
-    engine::AsyncSemaphore slot{1};
-    std::chrono::milliseconds stall = WebSpacesService::DefaultStallTimeout;
-};
-
-DownloadState& State() {
-    return engine::Runtime::Get().State<DownloadState>();
-}
+using State = download_core::DownloaderState<WebSpacesService>;
 
 }  // namespace
 
@@ -32,15 +23,15 @@ std::string WebSpacesService::GetContentPath(std::string_view name) {
 }
 
 engine::AsyncSemaphore& WebSpacesService::DownloadSlot() {
-    return State().slot;
+    return State::Get().slot;
 }
 
 void WebSpacesService::SetStallTimeout(std::chrono::milliseconds stall) {
-    State().stall = stall;
+    State::Get().stall = stall;
 }
 
 DownloadProfile WebSpacesService::Profile() {
-    return {.stallTimeout = State().stall,
+    return {.stallTimeout = State::Get().stall.value_or(DefaultStallTimeout),
             .testReachability = true,
             .retryCount = RetryCount,
             .logFailures = true,
@@ -55,11 +46,8 @@ engine::Task<LoadedBytes> WebSpacesService::Load(std::string url, ProgressCallba
 
 engine::Task<LoadedBytes> WebSpacesService::DownloadBytes(std::string name,
                                                           ProgressCallback progressChanged) {
-    std::optional<std::string> url = GetPath(name);
-    if (!url) {
-        engine::Log::Warning("[Remote data loader] Refused the content name {:?}", name);
-        co_return LoadedBytes{LoadResult::ContentIssue, {}};
-    }
+    std::optional<std::string> url = download_core::Accepted(GetPath(name), name);
+    if (!url) co_return LoadedBytes{LoadResult::ContentIssue, {}};
     // The token is a copy: the attempts must not reach back into a service that went meanwhile.
     co_return co_await download_core::DownloadBytes(
         Profile(), std::move(*url), std::move(progressChanged), _cancellation.Token());
@@ -70,11 +58,8 @@ engine::Task<LoadResult> WebSpacesService::TransferBundle(
     engine::CancellationToken cancellationToken) {
     engine::CancellationSource joined =
         engine::CancellationSource::Linked(_cancellation.Token(), cancellationToken);
-    std::optional<std::string> url = GetPath(name);
-    if (!url) {
-        engine::Log::Warning("[Remote data loader] Refused the content name {:?}", name);
-        co_return LoadResult::ContentIssue;
-    }
+    std::optional<std::string> url = download_core::Accepted(GetPath(name), name);
+    if (!url) co_return LoadResult::ContentIssue;
     co_return co_await download_core::Transfer(Profile(), std::move(*url), std::move(filePath),
                                                std::move(onWriteObjectProgressEvent),
                                                joined.Token());

@@ -83,24 +83,7 @@ private:
 template <engine::NamedRecord T>
 engine::Task<std::pair<LoadResult, std::optional<T>>> WebSpacesService::DownloadFile(
     std::string url) {
-    engine::CancellationToken own = _cancellation.Token();
-    LoadedBytes loaded;
-    for (int attempt = 0; attempt < RetryCount; ++attempt) {
-        if (own.IsCancellationRequested())
-            co_return std::pair{LoadResult::ConnectionLost, std::optional<T>{}};
-        loaded = co_await Load(url, {}, own);
-        if (loaded.result == LoadResult::Success) {
-            auto record = engine::DecodeRecord<T>(*loaded.bytes);
-            if (record)
-                co_return std::pair{LoadResult::Success, std::optional<T>{std::move(*record)}};
-            loaded.result = LoadResult::ContentIssue;
-        }
-        if (loaded.result != LoadResult::ServerUnavailable &&
-            loaded.result != LoadResult::ContentIssue) {
-            break;
-        }
-    }
-    co_return std::pair{loaded.result, std::optional<T>{}};
+    return download_core::DownloadRecord<T>(Profile(), std::move(url), _cancellation.Token());
 }
 
 }  // namespace hm

@@ -132,4 +132,9 @@ engine::Task<engine::Result<std::vector<PointData>>> LevelData::GetPointsData() 
     co_return std::move(root->points);
 }
 
+engine::Task<bool> LevelData::HasDifferences() const {
+    auto points = co_await GetPointsData();
+    co_return points && !points->empty();
+}
+
 }  // namespace hm

@@ -79,6 +79,8 @@ public:
     engine::Task<Sprites> GetSprites() const;
     // The differences in file order; an error for a missing or malformed points file.
     engine::Task<engine::Result<std::vector<PointData>>> GetPointsData() const;
+    // Whether the points file reads and holds a difference: a level without is not played.
+    engine::Task<bool> HasDifferences() const;
 
     bool IsDefaultFirstLevel() const { return _isDefaultFirstLevel; }
     const std::string& UpImagePath() const { return _upImagePath; }

@@ -112,21 +112,6 @@ void BonusStorageView::Init(DailyDataRepository* days, BonusStorageDataRepositor
     }
 }
 
-engine::Task<> BonusStorageModule::Preload(ProgressReceiver /*progress*/) {
-    co_return;
-}
-
-engine::Task<bool> BonusStorageModule::Load() {
-    auto& scenes = engine::Runtime::Get().Scenes();
-    co_await scenes.LoadScene(std::string(BonusSceneName));
-    _scene = scenes.ActiveScene();
-    co_return true;
-}
-
-engine::Task<ViewRoot*> BonusStorageModule::GetView() {
-    return GetSceneRoot(_scene);
-}
-
 BonusStorageController::BonusStorageController(ViewRoot* root) : BaseModuleController(root) {
     _view = root ? root->GetObject<BonusStorageView>() : nullptr;
     if (!_view) return;

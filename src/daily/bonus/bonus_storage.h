@@ -76,17 +76,11 @@ protected:
     void Awake() override;
 };
 
-class BonusStorageModule : public BaseModule {
+class BonusStorageModule : public SceneModule {
 public:
+    BonusStorageModule() : SceneModule(BonusSceneName) {}
+
     engine::Event<> AddressablesError;
-
-    engine::Task<> Preload(ProgressReceiver progress);
-    engine::Task<bool> Load() override;
-    engine::Task<ViewRoot*> GetView() override;
-    void Unload() override {}
-
-private:
-    engine::Scene* _scene = nullptr;
 };
 
 class BonusStorageController : public BaseModuleController {

@@ -8,6 +8,7 @@
 #include "daily/data/daily_utils.h"
 #include "engine/tween/tweens.h"
 #include "foundation/audio/sound_manager.h"
+#include "game/board/miss_click_time.h"
 #include "game/board/point.h"
 
 namespace hm::daily {
@@ -195,21 +196,10 @@ void BonusGameView::SetLevelName(const std::string& name) {
 }
 
 void BonusGameView::ShowMissClickTime(Time time) {
-    engine::Text* source = _missClickTimeText.Get();
-    engine::Node* content = _missClickTimeContent.Get();
-    if (!source || !content) return;
-    engine::Node& node = source->GetNode().CloneUnder(*content);
-    node.SetActive(true);
-    auto* text = node.GetComponent<engine::Text>();
-    if (!text) return;
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time).count() % 60;
-    text->SetText(fmt::format("-{:02}s", seconds));
-    text->SetAlpha(1);
-    engine::Tweens::MoveY(node, node.Transform().AnchoredPosition().y + 80, 1s);
-    engine::Ref<engine::Node> copy(&node);
-    engine::Tweens::Fade(*text, 0, 3s).SetEase(engine::Ease::OutQuad).OnComplete([copy] {
-        if (copy) copy->Destroy();
-    });
+    // Over the travelling board the copy rises as it fades out altogether.
+    engine::Node* node =
+        SpawnMissClickTime(_missClickTimeText.Get(), _missClickTimeContent.Get(), time, 0);
+    if (node) engine::Tweens::MoveY(*node, node->Transform().AnchoredPosition().y + 80, 1s);
 }
 
 void BonusGameView::CheatFinish() {

@@ -8,6 +8,7 @@
 #include "daily/daily_popups.h"
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
+#include "foundation/lifecycle/loading_screen.h"
 
 namespace hm::daily {
 
@@ -48,7 +49,7 @@ void DailyBonusPromoPopup::OnOpenStart() {
     if (timerText) timerText->SetText(TimerText(_timer));
     _animationPlaying = false;
     _animationClock = 0;
-    Tasks().Start(HideLoadingOverlay());
+    Tasks().Start(TransitionManager::HideOverlay());
     if (_pagesScrollView) _pagesScrollView->MoveToPage(_pagesScrollView->StartingPage, true);
 }
 

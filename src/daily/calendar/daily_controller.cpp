@@ -8,21 +8,6 @@
 
 namespace hm::daily {
 
-engine::Task<> DailyModule::Preload(ProgressReceiver /*progress*/) {
-    co_return;
-}
-
-engine::Task<bool> DailyModule::Load() {
-    auto& scenes = engine::Runtime::Get().Scenes();
-    co_await scenes.LoadScene(std::string(DailySceneName));
-    _scene = scenes.ActiveScene();
-    co_return true;
-}
-
-engine::Task<ViewRoot*> DailyModule::GetView() {
-    return GetSceneRoot(_scene);
-}
-
 DailyController::DailyController(ViewRoot* root) : BaseModuleController(root) {
     if (!root) return;
     _view = root->GetObject<DailyView>();

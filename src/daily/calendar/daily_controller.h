@@ -16,17 +16,11 @@ namespace hm::daily {
 
 inline constexpr std::string_view DailySceneName = "Daily";
 
-class DailyModule : public BaseModule {
+class DailyModule : public SceneModule {
 public:
+    DailyModule() : SceneModule(DailySceneName) {}
+
     engine::Event<> AddressablesError;
-
-    engine::Task<> Preload(ProgressReceiver progress);
-    engine::Task<bool> Load() override;
-    engine::Task<ViewRoot*> GetView() override;
-    void Unload() override {}
-
-private:
-    engine::Scene* _scene = nullptr;
 };
 
 class DailyController : public BaseModuleController {

@@ -227,7 +227,7 @@ engine::Task<> DailyFlow::OpenMonthCompletePopUp() {
 }
 
 engine::Task<> DailyFlow::ShowOverlay() {
-    if (LoadingScreenClock* overlay = TransitionManager::ClockScreen()) co_await overlay->Show();
+    return TransitionManager::ShowOverlay();
 }
 
 void DailyFlow::HideOverlayLater() {

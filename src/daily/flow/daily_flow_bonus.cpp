@@ -11,6 +11,7 @@
 #include "daily/data/daily_config.h"
 #include "daily/data/daily_utils.h"
 #include "daily/flow/daily_flow.h"
+#include "foundation/lifecycle/loading_screen.h"
 #include "game/economy/boosters_controller.h"
 #include "meta/settings/cross_promo_popup.h"
 #include "ui/native/native_ui_manager.h"
@@ -24,11 +25,6 @@ namespace {
 
 // What a wrong tap would cost; the bonus game never charges it.
 constexpr auto BonusMissClickTime = 30s;
-
-engine::Task<bool> HasDifferences(const LevelData& level) {
-    auto points = co_await level.GetPointsData();
-    co_return points && !points->empty();
-}
 
 }  // namespace
 
@@ -80,7 +76,7 @@ engine::Task<> DailyFlow::BonusRequest(BonusGameLevelData data, bool isAfterRewa
         NativeUIManager::ShowDialog(DailyUtils::GetText("error_NoAd"),
                                     DailyUtils::GetText("error_AdNotAvailable"));
         // The player stays on the screen the choice was made from, uncovered.
-        co_await HideLoadingOverlay();
+        co_await TransitionManager::HideOverlay();
         co_return;
     }
 
@@ -104,7 +100,7 @@ engine::Task<> DailyFlow::BonusRequest(BonusGameLevelData data, bool isAfterRewa
                                                     BonusMissClickTime),
                     _boostersController.get(), base + "u.jpg", base + "d.jpg", base + ".json",
                     false);
-    bool playable = co_await HasDifferences(level);
+    bool playable = co_await level.HasDifferences();
     auto context = playable ? std::make_shared<BonusGameContext>(_gameBonus, level) : nullptr;
     if (!context || !co_await _runner.Run(context) || !context->Controller()) {
         engine::Log::Error("The bonus level {} cannot be played", *id);
@@ -169,10 +165,7 @@ engine::Task<> DailyFlow::BonusLevelFinished(int score, BonusGameLevelData data,
 engine::Task<> DailyFlow::OpenConnectionProblemPopupOnBonus(BonusGameLevelData bonusLevelData) {
     // The popup must be seen and tapped: nothing may stay over it.
     HideOverlayLater();
-    if (PopupManager::TopPopup()) PopupManager::CloseLast();
-    auto context = PopupManager::OpenWithResult<ConnectionProblemPopup, ConnectionProblemResult>();
-    ConnectionProblemResult choice =
-        context ? co_await context->WaitForResult() : ConnectionProblemResult::Default;
+    ConnectionProblemResult choice = co_await ConnectionProblemPopup::Ask();
     if (choice == ConnectionProblemResult::TryAgain)
         // A retry asks for no ad: the player has seen one for this choice, or needed none.
         Launch(OnBonusLevelChoosed(bonusLevelData, false), "DailyFlow.OnBonusLevelChoosed");

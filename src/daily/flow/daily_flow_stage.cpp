@@ -29,11 +29,6 @@ namespace {
 constexpr auto StageTime = 2min;
 constexpr auto StageMissClickTime = 30s;
 
-engine::Task<bool> HasDifferences(const LevelData& level) {
-    auto points = co_await level.GetPointsData();
-    co_return points && !points->empty();
-}
-
 }  // namespace
 
 engine::Task<> DailyFlow::OnDailyLevelClick() {
@@ -91,7 +86,7 @@ engine::Task<> DailyFlow::StageRequest() {
                    "assets/sprites/game/" + _levelPath + "d.jpg",
                    "assets/sprites/game/" + _levelPath + ".json", false);
 
-    bool playable = co_await HasDifferences(data);
+    bool playable = co_await data.HasDifferences();
     auto context = playable ? std::make_shared<GameContext>(_game, data) : nullptr;
     if (!context || !co_await _runner.Run(context) || !context->Controller()) {
         engine::Log::Error("Daily stage {} cannot be played", _levelPath);
@@ -174,10 +169,7 @@ engine::Task<> DailyFlow::LevelFinished(int time, std::string levelPath) {
 engine::Task<> DailyFlow::OpenConnectionProblemPopupOnDaily() {
     // The popup must be seen and tapped: nothing may stay over it.
     HideOverlayLater();
-    if (PopupManager::TopPopup()) PopupManager::CloseLast();
-    auto context = PopupManager::OpenWithResult<ConnectionProblemPopup, ConnectionProblemResult>();
-    ConnectionProblemResult choice =
-        context ? co_await context->WaitForResult() : ConnectionProblemResult::Default;
+    ConnectionProblemResult choice = co_await ConnectionProblemPopup::Ask();
     if (choice == ConnectionProblemResult::TryAgain)
         Launch(OnDailyLevelClick(), "DailyFlow.OnDailyLevelClick");
     else

@@ -338,7 +338,12 @@ bool Read(const Json& value, T& out, ReadContext& context) {
         return ReadInteger(value, out, context);
     } else if constexpr (std::floating_point<T>) {
         if (!value.is_number()) return ExpectedButFound(context, "a number", value);
-        out = static_cast<T>(value.get<double>());
+        double number = value.get<double>();
+        // A finite number beyond the field's range has no value of the field's type.
+        if (std::isfinite(number) &&
+            std::abs(number) > static_cast<double>(std::numeric_limits<T>::max()))
+            return Fail(context, "the number is out of range");
+        out = static_cast<T>(number);
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
         if (!ReadInteger(value, number, context)) return false;

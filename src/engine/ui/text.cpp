@@ -362,32 +362,24 @@ void Text::SetCharacterColor(int index, Color32 color) {
     MeshChanged();
 }
 
-Text::Measured Text::MeasureKey(float width) const {
+float Text::Measure(float width, Measured& cached, float Vec2::* axis) {
     UIAssets* assets = UIAssets::Current();
-    return {Version(), PixelScale(), width, assets ? assets->FontGeneration() : 0, 0};
+    Measured key{Version(), PixelScale(), width, assets ? assets->FontGeneration() : 0, 0};
+    if (!key.Matches(cached)) {
+        TextInfo probe;
+        Layout(_autoSize ? _autoSizeMax : _fontSize, {}, width, probe, nullptr);
+        key.value = probe.size.*axis;
+        cached = key;
+    }
+    return cached.value;
 }
 
 float Text::PreferredWidth() {
-    Measured key = MeasureKey(kInfinite);
-    if (!key.Matches(_measuredWidth)) {
-        TextInfo probe;
-        Layout(_autoSize ? _autoSizeMax : _fontSize, {}, kInfinite, probe, nullptr);
-        key.value = probe.size.x;
-        _measuredWidth = key;
-    }
-    return _measuredWidth.value;
+    return Measure(kInfinite, _measuredWidth, &Vec2::x);
 }
 
 float Text::PreferredHeight() {
-    float width = WordWrap() ? Transform().Size().x : kInfinite;
-    Measured key = MeasureKey(width);
-    if (!key.Matches(_measuredHeight)) {
-        TextInfo probe;
-        Layout(_autoSize ? _autoSizeMax : _fontSize, {}, width, probe, nullptr);
-        key.value = probe.size.y;
-        _measuredHeight = key;
-    }
-    return _measuredHeight.value;
+    return Measure(WordWrap() ? Transform().Size().x : kInfinite, _measuredHeight, &Vec2::y);
 }
 
 }  // namespace engine

@@ -186,7 +186,8 @@ private:
             return version == o.version && scale == o.scale && width == o.width && fonts == o.fonts;
         }
     };
-    Measured MeasureKey(float width) const;
+    // The laid-out size along `axis` at `width`, from `cached` while that still matches.
+    float Measure(float width, Measured& cached, float Vec2::* axis);
     Measured _measuredWidth, _measuredHeight;
 };
 

@@ -57,4 +57,9 @@ private:
     static void Shuffle(std::vector<engine::AudioClip>& clips);
 };
 
+// The click every button of the game plays.
+inline void PlayClick() {
+    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
+}
+
 }  // namespace hm

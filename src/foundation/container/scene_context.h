@@ -25,9 +25,11 @@ public:
 
 protected:
     void Install();
-    void Begin() { _container->Initialization(); }
-    void TickAll() { _container->Tick(); }
-    void End() { _container->Dispose(); }
+    // A service that throws ends that pass over the rest, and the failure is logged; the
+    // game goes on, and the next frame ticks the whole list again.
+    void Begin();
+    void TickAll();
+    void End();
 
     std::shared_ptr<BaseContainer> _container = std::make_shared<BaseContainer>();
 };

@@ -1,6 +1,7 @@
 #include "foundation/flow/module.h"
 
 #include "engine/log/log.h"
+#include "engine/runtime/runtime.h"
 
 namespace hm {
 
@@ -20,6 +21,17 @@ engine::Task<ViewRoot*> BaseModule::GrabResources() {
     ViewRoot* root = co_await GetView();
     _root = root;
     co_return root;
+}
+
+engine::Task<bool> SceneModule::Load() {
+    engine::SceneManager& scenes = engine::Runtime::Get().Scenes();
+    co_await scenes.LoadScene(_sceneName);
+    _scene = scenes.ActiveScene();
+    co_return true;
+}
+
+engine::Task<ViewRoot*> SceneModule::GetView() {
+    return GetSceneRoot(_scene);
 }
 
 engine::Task<bool> Runner::Run(std::shared_ptr<BaseContext<>> context) {

@@ -5,9 +5,12 @@
 // new screen is fully initialised before the old one is disposed.
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/async/task.h"
 #include "engine/scene/scene.h"
+#include "foundation/flow/flow.h"
 #include "foundation/flow/view_root.h"
 
 namespace hm {
@@ -28,6 +31,22 @@ public:
 
 protected:
     engine::Ref<ViewRoot> _root;
+};
+
+// The module of one of the game's own scenes, by name: loading shows the scene, and its view is
+// the root of the scene shown then. There is nothing to fetch ahead or to release.
+class SceneModule : public BaseModule {
+public:
+    explicit SceneModule(std::string_view sceneName) : _sceneName(sceneName) {}
+
+    engine::Task<> Preload(ProgressReceiver /*progress*/) { co_return; }
+    engine::Task<bool> Load() override;
+    engine::Task<ViewRoot*> GetView() override;
+    void Unload() override {}
+
+private:
+    std::string _sceneName;
+    engine::Scene* _scene = nullptr;
 };
 
 class BaseModuleController {

@@ -58,6 +58,14 @@ LoadingScreenClock* TransitionManager::ClockScreen() {
     return state ? state->clock.Get() : nullptr;
 }
 
+engine::Task<> TransitionManager::ShowOverlay() {
+    if (LoadingScreenClock* clock = ClockScreen()) co_await clock->Show();
+}
+
+engine::Task<> TransitionManager::HideOverlay() {
+    if (LoadingScreenClock* clock = ClockScreen()) co_await clock->Hide();
+}
+
 void TransitionManager::Start() {
     engine::Node* copy = Templates::Create("UI/LoadindScreen", GetNode());
     if (!copy) return;

@@ -32,6 +32,9 @@ private:
 class TransitionManager : public engine::ComponentBase<TransitionManager> {
 public:
     static LoadingScreenClock* ClockScreen();
+    // The overlay shown or hidden; done at once in a run that has none.
+    static engine::Task<> ShowOverlay();
+    static engine::Task<> HideOverlay();
 
 protected:
     void Start() override;

@@ -60,6 +60,16 @@ void Flush() {
     }
 }
 
+// A direct flag, stored as 1 or 0.
+bool Flag(const char* key, bool fallback) {
+    Settings();
+    return DevicePreferences::Store().GetInt(key, fallback ? 1 : 0) == 1;
+}
+void SetFlag(const char* key, bool value) {
+    Settings();
+    DevicePreferences::Store().SetInt(key, value ? 1 : 0);
+}
+
 }  // namespace
 
 void PlayerGlobalSettings::SetAppVersion(std::string version) {
@@ -151,30 +161,24 @@ void PlayerGlobalSettings::SetLastIncompleteLevelNotification(date::local_second
 }
 
 bool PlayerGlobalSettings::IsLastLevelCompleted() {
-    Settings();
-    return DevicePreferences::Store().GetInt("IsLastLevelCompleted", 1) == 1;
+    return Flag("IsLastLevelCompleted", true);
 }
 void PlayerGlobalSettings::SetIsLastLevelCompleted(bool value) {
-    Settings();
-    DevicePreferences::Store().SetInt("IsLastLevelCompleted", value ? 1 : 0);
+    SetFlag("IsLastLevelCompleted", value);
     Flush();
 }
 bool PlayerGlobalSettings::IsNeedToNotificationsInit() {
-    Settings();
-    return DevicePreferences::Store().GetInt("notificationsInitStatus", 0) == 1;
+    return Flag("notificationsInitStatus", false);
 }
 void PlayerGlobalSettings::SetIsNeedToNotificationsInit(bool value) {
-    Settings();
-    DevicePreferences::Store().SetInt("notificationsInitStatus", value ? 1 : 0);
+    SetFlag("notificationsInitStatus", value);
     Flush();
 }
 bool PlayerGlobalSettings::UnlimitedHintsEnabled() {
-    Settings();
-    return DevicePreferences::Store().GetInt("UnlimitedHints", 0) == 1;
+    return Flag("UnlimitedHints", false);
 }
 void PlayerGlobalSettings::SetUnlimitedHintsEnabled(bool value) {
-    Settings();
-    DevicePreferences::Store().SetInt("UnlimitedHints", value ? 1 : 0);
+    SetFlag("UnlimitedHints", value);
 }
 
 }  // namespace hm

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/tween/tweens.h"
+#include "game/board/miss_click_time.h"
 
 namespace hm {
 
@@ -99,20 +100,8 @@ void GamePlayView::CreateMissClick(engine::Vec3 position) {
 
 void GamePlayView::ShowMissClickTime(Time time) {
     engine::Text* source = _missClickTimeText.Get();
-    engine::Node* content = _missClickTimeContent.Get();
-    if (!source || !content) return;
-    engine::Node& node = source->GetNode().CloneUnder(*content);
-    node.SetActive(true);
-    auto* text = node.GetComponent<engine::Text>();
-    if (!text) return;
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time).count() % 60;
-    text->SetText(fmt::format("-{:02}s", seconds));
-    float resting = source->Alpha();
-    text->SetAlpha(1);
-    engine::Ref<engine::Node> copy(&node);
-    engine::Tweens::Fade(*text, resting, 3s).SetEase(engine::Ease::OutQuad).OnComplete([copy] {
-        if (copy) copy->Destroy();
-    });
+    // The copy fades back to the label's own strength before it goes.
+    SpawnMissClickTime(source, _missClickTimeContent.Get(), time, source ? source->Alpha() : 0);
 }
 
 engine::Task<> GamePlayView::MoveTrail(engine::Ref<Point> point) {

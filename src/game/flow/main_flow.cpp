@@ -198,11 +198,11 @@ void MainFlow::DisposeSoundManager() {
 }
 
 engine::Task<> MainFlow::ShowOverlay() {
-    if (LoadingScreenClock* overlay = TransitionManager::ClockScreen()) co_await overlay->Show();
+    return TransitionManager::ShowOverlay();
 }
 
 engine::Task<> MainFlow::HideOverlay() {
-    if (LoadingScreenClock* overlay = TransitionManager::ClockScreen()) co_await overlay->Hide();
+    return TransitionManager::HideOverlay();
 }
 
 void MainFlow::HideOverlayLater() {

@@ -137,8 +137,7 @@ engine::Task<std::shared_ptr<LevelData>> MainFlow::PrepareLevel(bool builtIn) {
 }
 
 engine::Task<bool> MainFlow::IsPlayable(std::shared_ptr<LevelData> level, BundlePtr bundle) {
-    auto points = co_await level->GetPointsData();
-    if (!points || points->empty()) co_return false;
+    if (!co_await level->HasDifferences()) co_return false;
     // The pictures are decoded by the board; here it is enough that both are there.
     for (const std::string& name : {level->UpImagePath(), level->DownImagePath()}) {
         bool present = bundle ? bundle->Contains(name) : LevelData::ReadBuiltIn(name).Ok();
@@ -303,10 +302,7 @@ void MainFlow::OpenCrossPromo() {
 }
 
 engine::Task<> MainFlow::OpenConnectionProblemPopup() {
-    if (PopupManager::TopPopup()) PopupManager::CloseLast();
-    auto context = PopupManager::OpenWithResult<ConnectionProblemPopup, ConnectionProblemResult>();
-    ConnectionProblemResult choice =
-        context ? co_await context->WaitForResult() : ConnectionProblemResult::Default;
+    ConnectionProblemResult choice = co_await ConnectionProblemPopup::Ask();
     if (!_contentManager || _contentManager->MaxLevelPosition() == 0) co_await InitContentManager();
     if (choice == ConnectionProblemResult::TryAgain) {
         _tasks.Start(OnLevelClick(), "MainFlow.OnLevelClick");

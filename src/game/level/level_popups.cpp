@@ -11,9 +11,6 @@
 namespace hm {
 
 namespace {
-void PlayClick() {
-    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
-}
 void Pulse() {
     platform::Haptics::Pulse(platform::HapticType::LightImpact);
 }

@@ -133,9 +133,6 @@ struct LobbyState {
 LobbyState& State() {
     return engine::Runtime::Get().State<LobbyState>();
 }
-void PlayClick() {
-    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
-}
 }  // namespace
 
 bool LobbyView::IsFirstAppearance() {

@@ -27,19 +27,12 @@ using namespace std::chrono_literals;
 using engine::Task;
 
 namespace {
-void PlayClick() {
-    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
-}
 std::string Text(std::string_view key) {
     return daily::DailyUtils::GetText(key);
 }
 // The other games, above the win popup, which stays as it is.
 void OpenCrossPromo() {
     if (auto promo = PopupManager::Open<CrossPromoPopup>()) promo->AsOverlay();
-}
-Task<> ShowLoadingOverlay() {
-    // The overlay stays up for the flow's next step.
-    if (LoadingScreenClock* clock = TransitionManager::ClockScreen()) co_await clock->Show();
 }
 }  // namespace
 
@@ -83,6 +76,25 @@ Task<DailyQuestPopupResult> OpenQuests(const WinPopupData& data) {
 }
 
 // ---- the shared parts ----
+
+bool WinPopupParts::StartQuestsRound() {
+    if (_inQuests) return false;
+    _inQuests = true;
+    PlayClick();
+    Advertisement::Banner().Hide();
+    return true;
+}
+
+Task<DailyQuestPopupResult> WinPopupParts::QuestsRound(WinPopupData data) {
+    DailyQuestPopupResult answer = co_await OpenQuests(data);
+    if (coinPanelButton) coinPanelButton->UpdatePanel();
+    if (dailyQuestButton) dailyQuestButton->UpdateState();
+    if (answer == DailyQuestPopupResult::Default) {
+        _inQuests = false;
+        Advertisement::Banner().Show();
+    }
+    co_return answer;
+}
 
 void WinPopupParts::FindScaler(engine::Node& node) {
     _canvasScaler = node.GetComponentInParent<engine::CanvasScaler>();
@@ -295,25 +307,16 @@ void LevelCompletePopup::BackPressed() {
 
 Task<> LevelCompletePopup::ContinueClicked() {
     PlayClick();
-    co_await ShowLoadingOverlay();
+    co_await TransitionManager::ShowOverlay();  // It stays up for the flow's next step.
     SetResult(ResultType::Continue);
     Close();
 }
 
 Task<> LevelCompletePopup::DailyQuestClicked() {
-    if (_inQuests) co_return;
-    _inQuests = true;
-    PlayClick();
-    Advertisement::Banner().Hide();
+    if (!StartQuestsRound()) co_return;
     HideTutorial();
-    DailyQuestPopupResult answer = co_await OpenQuests(_data);
-    if (coinPanelButton) coinPanelButton->UpdatePanel();
-    if (dailyQuestButton) dailyQuestButton->UpdateState();
-    switch (answer) {
+    switch (co_await QuestsRound(_data)) {
         case DailyQuestPopupResult::Default:
-            // Back on this popup, whose quests button may be pressed again.
-            _inQuests = false;
-            Advertisement::Banner().Show();
             break;
         case DailyQuestPopupResult::MainFlow:
             co_await ContinueClicked();
@@ -400,24 +403,15 @@ void StageCompletePopup::BackPressed() {
 
 Task<> StageCompletePopup::ContinueClicked() {
     PlayClick();
-    co_await ShowLoadingOverlay();
+    co_await TransitionManager::ShowOverlay();  // It stays up for the flow's next step.
     SetResult(ResultType::Continue);
     Close();
 }
 
 Task<> StageCompletePopup::DailyQuestClicked() {
-    if (_inQuests) co_return;
-    _inQuests = true;
-    PlayClick();
-    Advertisement::Banner().Hide();
-    DailyQuestPopupResult answer = co_await OpenQuests(_data.Popup);
-    if (coinPanelButton) coinPanelButton->UpdatePanel();
-    if (dailyQuestButton) dailyQuestButton->UpdateState();
-    switch (answer) {
+    if (!StartQuestsRound()) co_return;
+    switch (co_await QuestsRound(_data.Popup)) {
         case DailyQuestPopupResult::Default:
-            // Back on this popup, whose quests button may be pressed again.
-            _inQuests = false;
-            Advertisement::Banner().Show();
             break;
         case DailyQuestPopupResult::MainFlow:
             SetResult(ResultType::Home);

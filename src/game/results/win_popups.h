@@ -56,12 +56,22 @@ protected:
     engine::Task<> FillStrip(int done, int total);
     void SetStripText(int done, int total);
     engine::Task<> ShowShop(GameDataRepository* repository, const char* event);
+    // A press of the quests button: false while a round is on already; else the click is
+    // played, the banner hidden, and QuestsRound follows.
+    bool StartQuestsRound();
+    // The quests above the popup, and the counters they may have changed. On Default the player
+    // is back on this popup, whose quests button may be pressed again.
+    engine::Task<DailyQuestPopupResult> QuestsRound(WinPopupData data);
 
     engine::Ref<engine::CanvasScaler> _canvasScaler;
     float _previousMatchInPopupManager = 0;
     engine::Ref<engine::Node> _levelSketch;
     engine::Tween _raysTween;
     engine::Tween _barTween;
+    // The quests are open, or their answer is being carried out: the quests button stays
+    // pressable above the overlay, and a second round answered after the popup has closed
+    // would leave the overlay up with nothing to press.
+    bool _inQuests = false;
 };
 
 enum class LevelCompleteResult { Default = 0, Home = 1, Continue = 2, ExitToDailyFlow = 3 };
@@ -107,10 +117,6 @@ private:
 
     WinPopupData _data;
     int _currentChestSprintNumber = 1;
-    // The quests are open, or their answer is being carried out: the quests button stays
-    // pressable above the overlay, and a second round answered after the popup has closed
-    // would leave the overlay up with nothing to press.
-    bool _inQuests = false;
 };
 
 struct StageCompleteData {
@@ -150,7 +156,6 @@ private:
     engine::Task<> DailyQuestClicked();
 
     StageCompleteData _data;
-    bool _inQuests = false;  // as in LevelCompletePopup
 };
 
 engine::Node& BuildLevelCompletePopup(engine::Node& parent);

@@ -2,24 +2,15 @@
 // over a screen, every button role with the labels and badges, the loading overlay, and the
 // system's dialog and review prompt as the desktop draws them.
 
-#include <cstdio>
 #include <string>
 
-#include <CLI/CLI.hpp>
-
-#include "engine/audio/audio_listener.h"
-#include "engine/host/sdl/sdl_host.h"
-#include "engine/physics/camera.h"
-#include "engine/runtime/runtime.h"
-#include "engine/tween/tween_system.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/layout_group.h"
+#include "look/gallery/gallery_window.h"
 #include "look/kit.h"
 #include "look/popup_layer.h"
 #include "look/strings.h"
-#include "platform/desktop/desktop_platform.h"
 #include "ui/native/native_ui_manager.h"
 
 namespace {
@@ -30,17 +21,12 @@ using engine::Node;
 
 // A screen of the game behind the popup: a header with the counters and a play button.
 void BuildScreen(Node& root) {
-    Backdrop(root, Surface::Paper);
-    Node& safe = SafeArea(root);
-    Node& header = Row(safe, "Header", 24);
-    header.Transform().Place({0.5f, 1}, {1000, 160}, {0, -24});
-    Badge(header, "Coins", "icon_coin", "1 250");
-    Spacer(header);
-    IconButton(header, "Shop", "icon_shop");
-    IconButton(header, "Settings", "icon_settings");
-    Node& bottom = Column(safe, "Bottom");
-    bottom.Transform().Place({0.5f, 0}, {720, 200}, {0, 160});
-    Button(bottom, "Play", {.label = "button_continue", .icon = "icon_play"});
+    gallery::BuildSampleScreen(root, [](Node& header) {
+        Badge(header, "Coins", "icon_coin", "1 250");
+        Spacer(header);
+        IconButton(header, "Shop", "icon_shop");
+        IconButton(header, "Settings", "icon_settings");
+    });
 }
 
 void SamplePopup(Node& root) {
@@ -90,34 +76,18 @@ void Loading(Node& root) {
     overlay.GetComponent<engine::CanvasGroup>()->SetAlpha(1);
 }
 
-int Fail(const std::string& line) {
-    std::fprintf(stderr, "harrowmere-gallery: %s\n", line.c_str());
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"The look of Harrowmere, page by page.", "harrowmere-gallery"};
-    std::string size, page = "popup";
-    cli.add_option("--size", size, "Window size, as WIDTHxHEIGHT");
-    cli.add_option("--page", page, "popup, buttons, loading, dialog or review");
-    CLI11_PARSE(cli, argc, argv);
-    std::optional<engine::WindowSize> window;
-    if (!size.empty()) {
-        window = engine::ParseWindowSize(size);
-        if (!window) return Fail("--size wants WIDTHxHEIGHT");
-    }
-    auto host = engine::SdlHost::Create({.title = "Harrowmere gallery", .size = window});
-    if (!host) return Fail(host.ErrorText());
-    engine::Runtime runtime(**host, {});
-    runtime.AddSystem<engine::CameraSystem>();
-    runtime.AddSystem<engine::UISystem>(runtime);
-    runtime.AddSystem<engine::EventSystem>(runtime);
-    engine::TweenSystem::Install(runtime);
-    engine::AudioListener::Install(runtime);
-    desktop::InstallDesktopPlatform();
-    NativeUIManager::Init();
+    gallery::GalleryWindow window(argc, argv,
+                                  {.program = "harrowmere-gallery",
+                                   .description = "The look of Harrowmere, page by page.",
+                                   .title = "Harrowmere gallery",
+                                   .pages = "popup, buttons, loading, dialog or review",
+                                   .page = "popup"});
+    if (window.Exit()) return *window.Exit();
+    engine::Runtime& runtime = window.Runtime();
+    std::string page = window.Page();
 
     runtime.Scenes().Register("Gallery", [page](engine::Scene& scene) {
         engine::SceneManager::BuildBatch batch(scene.Manager());

@@ -7,20 +7,14 @@
 #include <map>
 #include <string>
 
-#include <CLI/CLI.hpp>
-
 #include "engine/assets/resources.h"
 #include "engine/async/task_utils.h"
-#include "engine/audio/audio_listener.h"
-#include "engine/host/sdl/sdl_host.h"
 #include "engine/io/file_system.h"
-#include "engine/physics/camera.h"
 #include "engine/runtime/runtime.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/events/event_system.h"
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/records/storage.h"
+#include "look/gallery/gallery_window.h"
 #include "look/kit.h"
 #include "look/popup_layer.h"
 #include "meta/chest/chest_popup.h"
@@ -34,9 +28,7 @@
 #include "meta/settings/old_settings_popup.h"
 #include "meta/shop/free_booster_popup.h"
 #include "meta/shop/shop_popup.h"
-#include "platform/desktop/desktop_platform.h"
 #include "services/consent/consent_popups.h"
-#include "ui/native/native_ui_manager.h"
 #include "ui/views/back_key.h"
 #include "ui/views/popup_manager.h"
 
@@ -49,17 +41,11 @@ using engine::Node;
 // A screen of the game under the popup.
 void BuildScreen(engine::Scene& scene) {
     engine::SceneManager::BuildBatch batch(scene.Manager());
-    Node& root = CanvasRoot(scene, "Canvas");
-    Backdrop(root, Surface::Paper);
-    Node& safe = SafeArea(root);
-    Node& header = Row(safe, "Header", 24);
-    header.Transform().Place({0.5f, 1}, {1000, 160}, {0, -24});
-    BuildCoinPanelButton(header);
-    Spacer(header);
-    IconButton(header, "Settings", "icon_settings");
-    Node& bottom = Column(safe, "Bottom");
-    bottom.Transform().Place({0.5f, 0}, {720, 200}, {0, 160});
-    Button(bottom, "Play", {.label = "button_continue", .icon = "icon_play"});
+    gallery::BuildSampleScreen(CanvasRoot(scene, "Canvas"), [](Node& header) {
+        BuildCoinPanelButton(header);
+        Spacer(header);
+        IconButton(header, "Settings", "icon_settings");
+    });
 }
 
 // The sample event, as it would lie in a player's data folder, with the player on its second
@@ -179,44 +165,25 @@ engine::Task<> Open(std::string page, std::unique_ptr<EventController>* event) {
     }
 }
 
-int Fail(const std::string& line) {
-    std::fprintf(stderr, "harrowmere-meta-gallery: %s\n", line.c_str());
-    return 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"The popups of the meta features, one at a time.", "harrowmere-meta-gallery"};
-    std::string size, page = "chest";
-    cli.add_option("--size", size, "Window size, as WIDTHxHEIGHT");
-    cli.add_option("--page", page,
-                   "chest, chest-open, shop, free-booster, quests, quest-notification, settings, "
-                   "settings-unused, promo, connection, event, event-started, "
-                   "event-level-finished, event-reward, consent-ads, consent-personalize or "
-                   "consent-welcome");
-    CLI11_PARSE(cli, argc, argv);
-    std::optional<engine::WindowSize> window;
-    if (!size.empty()) {
-        window = engine::ParseWindowSize(size);
-        if (!window) return Fail("--size wants WIDTHxHEIGHT");
-    }
-    auto host = engine::SdlHost::Create({.title = "Harrowmere meta gallery", .size = window});
-    if (!host) return Fail(host.ErrorText());
-    // A data folder of its own, so that the records it fills never touch a player's.
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "harrowmere-meta-gallery";
-    std::error_code error;
-    std::filesystem::remove_all(data, error);
-    engine::Runtime runtime(**host, {.dataFolder = data});
-    runtime.AddSystem<engine::CameraSystem>();
-    runtime.AddSystem<engine::UISystem>(runtime);
-    runtime.AddSystem<engine::EventSystem>(runtime);
-    engine::TweenSystem::Install(runtime);
-    engine::AudioListener::Install(runtime);
-    desktop::InstallDesktopPlatform();
+    gallery::GalleryWindow window(
+        argc, argv,
+        {.program = "harrowmere-meta-gallery",
+         .description = "The popups of the meta features, one at a time.",
+         .title = "Harrowmere meta gallery",
+         .pages = "chest, chest-open, shop, free-booster, quests, quest-notification, settings, "
+                  "settings-unused, promo, connection, event, event-started, "
+                  "event-level-finished, event-reward, consent-ads, consent-personalize or "
+                  "consent-welcome",
+         .page = "chest",
+         .freshDataFolder = std::filesystem::temp_directory_path() / "harrowmere-meta-gallery"});
+    if (window.Exit()) return *window.Exit();
+    engine::Runtime& runtime = window.Runtime();
+    const std::string& page = window.Page();
     MainThreadHelper::Init();
     BackManager::Init();
-    NativeUIManager::Init();
 
     RegisterEventScreen(runtime.Scenes());
     runtime.Scenes().Register("Gallery", [](engine::Scene& scene) {

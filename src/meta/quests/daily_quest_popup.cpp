@@ -37,9 +37,6 @@ void Write(const engine::Ref<engine::Text>& text, std::string value) {
 
 namespace {
 // The overlay stays up: the opener starts the level or the daily flow behind it.
-engine::Task<> ShowLoadingOverlay() {
-    if (LoadingScreenClock* overlay = TransitionManager::ClockScreen()) co_await overlay->Show();
-}
 }  // namespace
 
 // ---- a row ----
@@ -278,13 +275,13 @@ engine::Task<> DailyQuestPopup::Play(std::string name) {
         case DailyQuestTransitionType::MainFlow:
             SetResult(ResultType::MainFlow);
             Analytics::SendCustomEvent("daily_quests_play_main_flow");
-            co_await ShowLoadingOverlay();
+            co_await TransitionManager::ShowOverlay();
             Close();
             co_return;
         case DailyQuestTransitionType::DailyFlow:
             SetResult(ResultType::DailyFlow);
             Analytics::SendCustomEvent("daily_quests_play_daily");
-            co_await ShowLoadingOverlay();
+            co_await TransitionManager::ShowOverlay();
             Close();
             co_return;
     }

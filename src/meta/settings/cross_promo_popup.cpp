@@ -6,6 +6,7 @@
 #include "look/art.h"
 #include "meta/meta_popup_support.h"
 #include "platform/url_opener.h"
+#include "ui/views/popup_manager.h"
 
 namespace hm {
 
@@ -118,6 +119,12 @@ void CrossPromoPopup::BackPressed() {
 }
 
 // ---- connection problem ----
+
+engine::Task<ConnectionProblemResult> ConnectionProblemPopup::Ask() {
+    if (PopupManager::TopPopup()) PopupManager::CloseLast();
+    auto context = PopupManager::OpenWithResult<ConnectionProblemPopup, ConnectionProblemResult>();
+    co_return context ? co_await context->WaitForResult() : ConnectionProblemResult::Default;
+}
 
 void ConnectionProblemPopup::OnCreate() {
     if (_tryButton)

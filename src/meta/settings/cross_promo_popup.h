@@ -76,6 +76,10 @@ class ConnectionProblemPopup
 public:
     using ResultType = ConnectionProblemResult;
 
+    // Shows the popup and answers the player's choice, Default where it cannot open. Whatever
+    // popup is on top closes first: this one must be seen and tapped.
+    static engine::Task<ConnectionProblemResult> Ask();
+
     engine::Ref<UIButton> _tryButton;
 
     void OnCreate() override;

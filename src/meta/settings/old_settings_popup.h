@@ -48,9 +48,17 @@ struct OldSettingsPopupData {
 
 enum class OldSettingsResult { Default = 0, MoreGames = 1 };
 
+// The buttons that both settings popups have, each popup giving them its own meaning.
+struct SettingsButtons {
+    engine::Ref<UIButton> _shopButton, _saveButton, _moreGamesButton, _rateButton, _contactButton,
+        _privacyButton, _termsButton;
+    engine::Ref<engine::Text> _vesrionLabel;
+};
+
 class OldSettingsPopup
     : public engine::ComponentBase<OldSettingsPopup,
-                                   PopupWithResult<OldSettingsPopupData, OldSettingsResult>> {
+                                   PopupWithResult<OldSettingsPopupData, OldSettingsResult>>,
+      public SettingsButtons {
 public:
     using Data = OldSettingsPopupData;
     using ResultType = OldSettingsResult;
@@ -58,9 +66,6 @@ public:
     static constexpr int kLabelBuild = 6162;
     static constexpr int kMailBuild = 1;
 
-    engine::Ref<UIButton> _shopButton, _saveButton, _moreGamesButton, _rateButton, _contactButton,
-        _privacyButton, _termsButton;
-    engine::Ref<engine::Text> _vesrionLabel;
     engine::Ref<OldSettingsButton> _musicButton, _soundButton, _vibrationButton;
 
     void OnCreate() override;
@@ -110,13 +115,11 @@ struct SettingsActions {
 // contact buttons do what those of the lobby's settings do.
 enum class SettingsResult { Default = 0, Shop = 1, MoreGames = 2 };
 
-class SettingsPopup : public engine::ComponentBase<SettingsPopup, PopupWithResult<SettingsResult>> {
+class SettingsPopup : public engine::ComponentBase<SettingsPopup, PopupWithResult<SettingsResult>>,
+                      public SettingsButtons {
 public:
     using ResultType = SettingsResult;
 
-    engine::Ref<UIButton> _shopButton, _saveButton, _moreGamesButton, _rateButton, _contactButton,
-        _privacyButton, _termsButton;
-    engine::Ref<engine::Text> _vesrionLabel;
     // Their changes are listened to and do nothing.
     engine::Ref<SettingsToggle> _musicToggle, _soundToggle, _vibrationToggle;
 

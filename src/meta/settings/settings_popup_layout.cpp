@@ -64,6 +64,16 @@ engine::Ref<UIButton> Link(Node& grid, std::string name, std::string_view key,
     return &Button(grid, std::move(name),
                    {.role = ButtonRole::Secondary, .label = key, .icon = icon});
 }
+
+// The page and mail links after what the popup puts first in `links`, then the version.
+void Links(Node& content, Node& links, SettingsButtons& buttons) {
+    buttons._moreGamesButton = Link(links, "MoreGames", "settings_more_games", "icon_more_games");
+    buttons._rateButton = Link(links, "Rate", "settings_rate", "icon_star");
+    buttons._contactButton = Link(links, "Contact", "settings_contact", "icon_mail");
+    buttons._privacyButton = Link(links, "Privacy", "settings_privacy", "icon_info");
+    buttons._termsButton = Link(links, "Terms", "settings_terms", "icon_info");
+    buttons._vesrionLabel = &Value(content, "Version", "", TextStyle::Caption);
+}
 }  // namespace
 
 engine::Node& BuildOldSettingsPopup(engine::Node& parent) {
@@ -80,12 +90,7 @@ engine::Node& BuildOldSettingsPopup(engine::Node& parent) {
     Node& links = Grid(frame.content, "Links", {400, 136}, 2);
     popup._shopButton = &Button(
         links, "Shop", {.role = ButtonRole::Reward, .label = "settings_shop", .icon = "icon_shop"});
-    popup._moreGamesButton = Link(links, "MoreGames", "settings_more_games", "icon_more_games");
-    popup._rateButton = Link(links, "Rate", "settings_rate", "icon_star");
-    popup._contactButton = Link(links, "Contact", "settings_contact", "icon_mail");
-    popup._privacyButton = Link(links, "Privacy", "settings_privacy", "icon_info");
-    popup._termsButton = Link(links, "Terms", "settings_terms", "icon_info");
-    popup._vesrionLabel = &Value(frame.content, "Version", "", TextStyle::Caption);
+    Links(frame.content, links, popup);
     return frame.root;
 }
 
@@ -113,13 +118,7 @@ engine::Node& BuildSettingsPopup(engine::Node& parent) {
     popup._soundToggle = toggle("Sound", "settings_sound");
     popup._vibrationToggle = toggle("Vibration", "settings_vibration");
     popup._saveButton = &Button(frame.content, "Save", {.label = "settings_save_progress"});
-    Node& links = Grid(frame.content, "Links", {400, 136}, 2);
-    popup._moreGamesButton = Link(links, "MoreGames", "settings_more_games", "icon_more_games");
-    popup._rateButton = Link(links, "Rate", "settings_rate", "icon_star");
-    popup._contactButton = Link(links, "Contact", "settings_contact", "icon_mail");
-    popup._privacyButton = Link(links, "Privacy", "settings_privacy", "icon_info");
-    popup._termsButton = Link(links, "Terms", "settings_terms", "icon_info");
-    popup._vesrionLabel = &Value(frame.content, "Version", "", TextStyle::Caption);
+    Links(frame.content, Grid(frame.content, "Links", {400, 136}, 2), popup);
     return frame.root;
 }
 

@@ -4,8 +4,6 @@
 
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
-#include "foundation/records/game_data_repository.h"
-#include "foundation/records/storage.h"
 #include "foundation/util/tasks_utils.h"
 
 namespace hm {
@@ -19,14 +17,8 @@ std::string LocalDateTimeText() {
 }  // namespace
 
 void AndroidPlaySaveProvider::Init(std::string name) {
-    fileName = std::move(name);
+    PlaySaveProvider::Init(std::move(name));
     TasksUtils::Forget(GameRepo(), _tasks);
-}
-
-engine::Task<GameDataRepository*> AndroidPlaySaveProvider::GameRepo() {
-    if (!_gameRepo) _gameRepo = co_await Storage::GetRepository<GameDataRepository>();
-    if (!_gameRepo) throw std::runtime_error("the progress record is not available");
-    co_return _gameRepo;
 }
 
 ConflictChoice AndroidPlaySaveProvider::ResolveConflicts(const SavedGameVersion& first,
@@ -95,34 +87,7 @@ engine::Task<> AndroidPlaySaveProvider::ReadBinaryData(SavedGameMetadata game,
         _read = ReadState::Succeeded;
         _readRevision = game.revision;
     }
-    GameDataRepository* repo = co_await GameRepo();
-    if (repo->CurrentLevel() < level) {
-        isRequiredFetch = true;
-        engine::Log::Info("[PlayService] Set isRequiredFetch = true");
-    }
-}
-
-engine::Task<bool> AndroidPlaySaveProvider::FetchSavings() {
-    engine::Log::Info("[PlayService] FetchSavings request");
-    if (isLoadingInProcess) {
-        engine::Log::Info("[PlayService] Savings are not loaded yet. Decline");
-        co_return false;
-    }
-    if (!isRequiredFetch) {
-        engine::Log::Info("[PlayService] Fetch not required");
-        co_return false;
-    }
-    isRequiredFetch = false;
-    if (!gameSaveModel) {
-        engine::Log::Info("[PlayService] No data to update from");
-        co_return false;
-    }
-    GameDataRepository* repo = co_await GameRepo();
-    if (repo->CurrentLevel() < gameSaveModel->LevelNumber()) {
-        engine::Log::Info("[PlayService] Fetch data from remote");
-        co_await GameSave::FetchFrom(*gameSaveModel);
-    }
-    co_return true;
+    co_await MarkFetchIfAhead(level);
 }
 
 void AndroidPlaySaveProvider::RequestRead() {
@@ -130,16 +95,7 @@ void AndroidPlaySaveProvider::RequestRead() {
     TasksUtils::Forget(LoadSavings(), _tasks);
 }
 
-engine::Task<bool> AndroidPlaySaveProvider::Save() {
-    engine::Log::Info("[PlayService] Save game request");
-    if (isLoadingInProcess) {
-        engine::Log::Info("[PlayService] Savings are not loaded yet. Decline");
-        co_return false;
-    }
-    if (isRequiredFetch) {
-        engine::Log::Info("[PlayService] Savings are not fetched yet. Decline");
-        co_return false;
-    }
+engine::Task<bool> AndroidPlaySaveProvider::SaveAllowed() {
     // Without a read of the cloud copy this device cannot know that the copy is not far ahead.
     if (_read != ReadState::Succeeded) {
         engine::Log::Info("[PlayService] Savings are not read yet. Decline");
@@ -154,13 +110,10 @@ engine::Task<bool> AndroidPlaySaveProvider::Save() {
         RequestRead();
         co_return false;
     }
-    engine::Bytes bytes = co_await GameSave::ToByteArray();
-    if (bytes.empty()) {
-        engine::Log::Info("[PlayService] Nothing to save. Decline");
-        co_return false;
-    }
+    std::optional<engine::Bytes> bytes = co_await Snapshot();
+    if (!bytes) co_return false;
     SavedGameChange change{.description = "Saved game at " + LocalDateTimeText()};
-    TasksUtils::Forget(Commit(*opened.metadata, std::move(change), std::move(bytes)), _tasks);
+    TasksUtils::Forget(Commit(*opened.metadata, std::move(change), std::move(*bytes)), _tasks);
     co_return true;
 }
 

@@ -6,19 +6,16 @@
 #include <string>
 
 #include "engine/async/task.h"
-#include "services/cloud_save/game_save.h"
-#include "services/cloud_save/play_providers.h"
+#include "services/cloud_save/play_save_provider.h"
 
 namespace hm {
-
-class GameDataRepository;
 
 // The save provider over the platform's saved games: reads the cloud copy, marks it for the
 // next fetch when it is ahead of the device, applies it at that fetch, and writes the device's
 // snapshot after wins. A save never lands on a cloud copy that this device has not read: until
 // the latest read has succeeded, and while a copy ahead waits for its fetch, saves are
 // declined, and a declined save asks for a new read. Main thread only.
-class AndroidPlaySaveProvider : public IGameSave {
+class AndroidPlaySaveProvider : public PlaySaveProvider {
 public:
     explicit AndroidPlaySaveProvider(std::shared_ptr<IGameServices> services)
         : _services(std::move(services)) {}
@@ -26,21 +23,16 @@ public:
     void Init(std::string name) override;
     engine::Task<bool> InitialLoadSavings() override;
     engine::Task<bool> LoadSavings() override;
-    engine::Task<bool> FetchSavings() override;
-    engine::Task<bool> Save() override;
 
     // The two versions of a conflict, by level: the second wins ties.
     static ConflictChoice ResolveConflicts(const SavedGameVersion& first,
                                            const SavedGameVersion& second);
 
-    bool IsLoadingInProcess() const { return isLoadingInProcess; }
-    bool IsRequiredFetch() const { return isRequiredFetch; }
-
 private:
     enum class ReadState { None, Pending, Succeeded, Failed };
 
+    engine::Task<bool> SaveAllowed() override;
     ISavedGamesClient* Client() const { return _services ? _services->SavedGames() : nullptr; }
-    engine::Task<GameDataRepository*> GameRepo();
     engine::Task<SavedGameOpened> LoadData();
     engine::Task<bool> Load(const char* logLine);
     engine::Task<> ReadBinaryData(SavedGameMetadata game, std::uint64_t generation);
@@ -49,11 +41,6 @@ private:
     void RequestRead();
 
     std::shared_ptr<IGameServices> _services;
-    std::string fileName;
-    std::optional<GameSave> gameSaveModel;
-    bool isRequiredFetch = false;
-    bool isLoadingInProcess = true;
-    GameDataRepository* _gameRepo = nullptr;
 
     ReadState _read = ReadState::None;
     std::uint64_t _readGeneration = 0;  // Only the latest read's answer counts.

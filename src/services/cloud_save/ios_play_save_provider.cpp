@@ -4,8 +4,6 @@
 
 #include "engine/async/completion.h"
 #include "engine/log/log.h"
-#include "foundation/records/game_data_repository.h"
-#include "foundation/records/storage.h"
 #include "services/cloud_save/save_game_native_extensions.h"
 
 namespace hm {
@@ -23,16 +21,6 @@ std::string ListText(const std::optional<std::vector<SavedGameData>>& records) {
 }
 
 }  // namespace
-
-void IosPlaySaveProvider::Init(std::string name) {
-    fileName = std::move(name);
-}
-
-engine::Task<GameDataRepository*> IosPlaySaveProvider::GameRepo() {
-    if (!_gameRepo) _gameRepo = co_await Storage::GetRepository<GameDataRepository>();
-    if (!_gameRepo) throw std::runtime_error("the progress record is not available");
-    co_return _gameRepo;
-}
 
 std::vector<SavedGameData> IosPlaySaveProvider::Usable(const std::vector<SavedGameData>& records,
                                                        const std::string& fileName) {
@@ -131,58 +119,18 @@ engine::Task<> IosPlaySaveProvider::ConflictsCallback(bool status,
     engine::Log::Info("[PlayService] ConflictsCallback {} {}", status ? "True" : "False",
                       payload ? std::to_string(payload->LevelNumber()) : std::string());
     if (status && payload) {
-        GameDataRepository* repo = co_await GameRepo();
-        // As the first platform does: a copy is pending only while it is ahead of the device.
-        if (repo->CurrentLevel() < payload->LevelNumber()) {
-            isRequiredFetch = true;
-            engine::Log::Info("[PlayService] Set isRequiredFetch = true");
-        }
+        // A copy waits for the fetch only while it is ahead of the device.
+        co_await MarkFetchIfAhead(payload->LevelNumber());
         gameSaveModel = std::move(payload);
     }
     isLoadingInProcess = false;
 }
 
-engine::Task<bool> IosPlaySaveProvider::FetchSavings() {
-    engine::Log::Info("[PlayService] FetchSavings request");
-    if (isLoadingInProcess) {
-        engine::Log::Info("[PlayService] Savings are not loaded yet. Decline");
-        co_return false;
-    }
-    if (!isRequiredFetch) {
-        engine::Log::Info("[PlayService] Fetch not required");
-        co_return false;
-    }
-    isRequiredFetch = false;
-    if (!gameSaveModel) {
-        engine::Log::Info("[PlayService] No data to update from");
-        co_return false;
-    }
-    GameDataRepository* repo = co_await GameRepo();
-    if (repo->CurrentLevel() < gameSaveModel->LevelNumber()) {
-        engine::Log::Info("[PlayService] Fetch data from remote");
-        co_await GameSave::FetchFrom(*gameSaveModel);
-    }
-    co_return true;
-}
-
-engine::Task<bool> IosPlaySaveProvider::Save() {
-    engine::Log::Info("[PlayService] Save game request");
-    if (isLoadingInProcess) {
-        engine::Log::Info("[PlayService] Savings are not loaded yet. Decline");
-        co_return false;
-    }
-    if (isRequiredFetch) {
-        engine::Log::Info("[PlayService] Savings are not fetched yet. Decline");
-        co_return false;
-    }
-    engine::Bytes bytes = co_await GameSave::ToByteArray();
-    // Empty bytes would replace the player's cloud copy with nothing.
-    if (bytes.empty()) {
-        engine::Log::Info("[PlayService] Nothing to save. Decline");
-        co_return false;
-    }
+engine::Task<bool> IosPlaySaveProvider::SaveAllowed() {
+    std::optional<engine::Bytes> bytes = co_await Snapshot();
+    if (!bytes) co_return false;
     SaveGameNativeExtensions::NativeSaveGame(
-        std::move(bytes), fileName, [](std::optional<SavedGameData> record) {
+        std::move(*bytes), fileName, [](std::optional<SavedGameData> record) {
             if (record) {
                 engine::Log::Info("[PlayService] {} from {} at {}", record->name,
                                   record->deviceName, record->modificationDate);

@@ -7,28 +7,19 @@
 
 #include "engine/async/task.h"
 #include "platform/native_saved_games.h"
-#include "services/cloud_save/game_save.h"
-#include "services/cloud_save/play_providers.h"
+#include "services/cloud_save/play_save_provider.h"
 
 namespace hm {
-
-class GameDataRepository;
 
 // The save provider of the second platform, over the native plug-in's bridge. A load lists the
 // saved games, reads the one named as ours (of several, the highest level wins and the plug-in
 // is told to keep it), and keeps the copy; a copy ahead of the device's level is applied by the
 // next fetch, and until then every save is declined so the device never writes over it.
 // Main thread.
-class IosPlaySaveProvider : public IGameSave {
+class IosPlaySaveProvider : public PlaySaveProvider {
 public:
-    void Init(std::string name) override;
     engine::Task<bool> InitialLoadSavings() override;
     engine::Task<bool> LoadSavings() override;
-    engine::Task<bool> FetchSavings() override;
-    engine::Task<bool> Save() override;
-
-    bool IsLoadingInProcess() const { return isLoadingInProcess; }
-    bool IsRequiredFetch() const { return isRequiredFetch; }
     const std::optional<GameSave>& Kept() const { return gameSaveModel; }
 
     // The records a load takes: named as ours, from a named device, with a real date.
@@ -41,7 +32,7 @@ private:
         std::optional<engine::Bytes> bytes;
     };
 
-    engine::Task<GameDataRepository*> GameRepo();
+    engine::Task<bool> SaveAllowed() override;
     engine::Task<std::pair<bool, std::optional<GameSave>>> LoadData();
     engine::Task<std::pair<bool, std::optional<GameSave>>> ResolveConflicts(
         std::optional<std::vector<SavedGameData>> records);
@@ -49,12 +40,6 @@ private:
     static engine::Task<Loaded> LoadGame(SavedGameData record);
     static engine::Task<bool> Resolve(std::vector<SavedGameData> records, engine::Bytes chosen);
     engine::Task<> ConflictsCallback(bool status, std::optional<GameSave> payload);
-
-    std::string fileName;
-    std::optional<GameSave> gameSaveModel;
-    bool isRequiredFetch = false;
-    bool isLoadingInProcess = true;
-    GameDataRepository* _gameRepo = nullptr;
 };
 
 }  // namespace hm

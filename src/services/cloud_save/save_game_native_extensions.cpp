@@ -81,6 +81,20 @@ void Answer(Take take) {
     SafeInvoke(*shared, take(*shared));
 }
 
+// Claims a kind of request: when none of its kind runs and a plug-in is installed, the
+// callback is swapped into `slot` and `running` set. Answers the plug-in to call; null when
+// the request is refused, and then `callback` is still whole for the refusal to answer with.
+template <typename Callback>
+std::shared_ptr<INativeSavedGames> Claim(bool Shared::* running, Callback Shared::* slot,
+                                         Callback& callback) {
+    Shared& shared = Bridge();
+    std::lock_guard guard(shared.lock);
+    if (shared.*running || !shared.native) return nullptr;
+    std::swap(shared.*slot, callback);
+    shared.*running = true;
+    return shared.native;
+}
+
 std::string Text(const char* text) {
     return text ? std::string(text) : std::string();
 }
@@ -135,16 +149,7 @@ void SaveGameNativeExtensions::NativeInit(RecordsListener conflictCallback,
 }
 
 void SaveGameNativeExtensions::NativeFetchSavedGames(RecordsListener callback) {
-    Shared& shared = Bridge();
-    std::shared_ptr<INativeSavedGames> native;
-    {
-        std::lock_guard guard(shared.lock);
-        if (!shared.isRunningFetchGames && shared.native) {
-            std::swap(shared.fetchGamesCallback, callback);
-            shared.isRunningFetchGames = true;
-            native = shared.native;
-        }
-    }
+    auto native = Claim(&Shared::isRunningFetchGames, &Shared::fetchGamesCallback, callback);
     if (!native) {
         if (callback) callback(std::nullopt);
         return;
@@ -154,16 +159,8 @@ void SaveGameNativeExtensions::NativeFetchSavedGames(RecordsListener callback) {
 
 void SaveGameNativeExtensions::NativeResolveConflicts(std::vector<SavedGameData> records,
                                                       engine::Bytes chosen, BoolListener callback) {
-    Shared& shared = Bridge();
-    std::shared_ptr<INativeSavedGames> native;
-    {
-        std::lock_guard guard(shared.lock);
-        if (!shared.isRunningResolveConflicts && shared.native) {
-            std::swap(shared.resolveConflictCallback, callback);
-            shared.isRunningResolveConflicts = true;
-            native = shared.native;
-        }
-    }
+    auto native =
+        Claim(&Shared::isRunningResolveConflicts, &Shared::resolveConflictCallback, callback);
     if (!native) {
         if (callback) callback(false);
         return;
@@ -172,16 +169,7 @@ void SaveGameNativeExtensions::NativeResolveConflicts(std::vector<SavedGameData>
 }
 
 void SaveGameNativeExtensions::NativeDeleteGame(std::string name, BoolListener callback) {
-    Shared& shared = Bridge();
-    std::shared_ptr<INativeSavedGames> native;
-    {
-        std::lock_guard guard(shared.lock);
-        if (!shared.isRunningDeleteGame && shared.native) {
-            std::swap(shared.deleteCallback, callback);
-            shared.isRunningDeleteGame = true;
-            native = shared.native;
-        }
-    }
+    auto native = Claim(&Shared::isRunningDeleteGame, &Shared::deleteCallback, callback);
     if (!native) {
         if (callback) callback(false);
         return;
@@ -191,16 +179,7 @@ void SaveGameNativeExtensions::NativeDeleteGame(std::string name, BoolListener c
 
 void SaveGameNativeExtensions::NativeSaveGame(engine::Bytes data, std::string name,
                                               RecordListener callback) {
-    Shared& shared = Bridge();
-    std::shared_ptr<INativeSavedGames> native;
-    {
-        std::lock_guard guard(shared.lock);
-        if (!shared.isRunningSaveGame && shared.native) {
-            std::swap(shared.saveCallback, callback);
-            shared.isRunningSaveGame = true;
-            native = shared.native;
-        }
-    }
+    auto native = Claim(&Shared::isRunningSaveGame, &Shared::saveCallback, callback);
     if (!native) {
         if (callback) callback(std::nullopt);
         return;

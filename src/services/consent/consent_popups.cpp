@@ -15,10 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void PlayClick() {
-    SoundManager::PlaySound(SoundStorage::Instance().ButtonClick);
-}
-
 }  // namespace
 
 // ---- advertising preferences ----

@@ -22,4 +22,11 @@ public:
     engine::Rect WorldRect() override { return GetNode().Transform().WorldRect(); }
 };
 
+// The node's element, as a copy of a pooled template carries it; null when it has none.
+inline IElement* ElementOf(engine::Node& node) {
+    for (const auto& component : node.Components())
+        if (auto* element = dynamic_cast<IElement*>(component.get())) return element;
+    return nullptr;
+}
+
 }  // namespace hm

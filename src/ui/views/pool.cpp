@@ -36,14 +36,6 @@ engine::Node& Pool::Root() {
     return *state.root;
 }
 
-namespace {
-IElement* ElementOf(engine::Node& node) {
-    for (const auto& component : node.Components())
-        if (auto* element = dynamic_cast<IElement*>(component.get())) return element;
-    return nullptr;
-}
-}  // namespace
-
 void Pool::PrePool() {
     Shared& state = State();
     for (const Poolable& entry : Elements()) {

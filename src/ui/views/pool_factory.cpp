@@ -6,14 +6,6 @@
 
 namespace hm {
 
-namespace {
-IElement* ElementOf(engine::Node& node) {
-    for (const auto& component : node.Components())
-        if (auto* element = dynamic_cast<IElement*>(component.get())) return element;
-    return nullptr;
-}
-}  // namespace
-
 void PoolFactory::Register(IElement& element) {
     std::type_index type = typeid(element);
     auto [at, added] = _sources.try_emplace(type, &element.Transform());

@@ -198,7 +198,8 @@ void PopupManager::GiveTapsToTheTop() {
 
 ViewManager::Manager::Process PopupManager::ExecuteShowProcess(ViewManager::View& view) {
     if (_blocker && _placeholder->ChildCount() == 0) _blocker->FadeIn();
-    Blocker* blocker = Pool::Get<Blocker>(GetNode());
+    // Held by handle: the process may end as the layer goes, its blocker gone with it.
+    engine::Ref<Blocker> blocker = Pool::Get<Blocker>(GetNode());
     engine::Node& node = view.GetNode();
     node.SetParent(*_placeholder);
     node.Transform().Stretch();
@@ -206,17 +207,17 @@ ViewManager::Manager::Process PopupManager::ExecuteShowProcess(ViewManager::View
     node.Transform().SetLocalPosition({0, 0});
     GiveTapsToTheTop();
     return Finally([blocker] {
-        if (blocker) Pool::Release(blocker);
+        if (blocker) Pool::Release(blocker.Get());
     });
 }
 
 ViewManager::Manager::Process PopupManager::ExecuteHideProcess(ViewManager::View& view) {
-    Blocker* blocker = Pool::Get<Blocker>(GetNode());
+    engine::Ref<Blocker> blocker = Pool::Get<Blocker>(GetNode());
     engine::Ref<engine::Node> node(&view.GetNode());
     engine::Ref<engine::Node> pool = _pool;
     engine::Ref<PopupManager> self(this);
     auto process = Finally([blocker, node, pool, self] {
-        if (blocker) Pool::Release(blocker);
+        if (blocker) Pool::Release(blocker.Get());
         if (node && pool) node->SetParent(*pool);
         if (!self) return;
         if (node) self->SetCovered(*node, false);

@@ -76,6 +76,13 @@ void ViewManager::Manager::RemoveView(const View& view) {
     _views.erase(found);
 }
 
+// The open and close sequences end here, while the manager and its children are whole: a show
+// or hide process ending gives back what it took and tidies the layer, which it could not do once
+// the children were gone and the manager half destroyed.
+void ViewManager::Manager::OnDestroy() {
+    Tasks().StopAll();
+}
+
 ViewManager::View* ViewManager::Manager::Find(std::type_index type) const {
     auto found = _views.find(type);
     return found == _views.end() ? nullptr : found->second.Get();

@@ -243,6 +243,7 @@ public:
         engine::Task<> Reset() override { return CloseAllViews(); }
 
     protected:
+        void OnDestroy() override;
         virtual Process ExecuteShowProcess(View& view) = 0;
         virtual Process ExecuteHideProcess(View& view) = 0;
         engine::Task<> WaitFrame();

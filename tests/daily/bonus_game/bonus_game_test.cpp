@@ -39,17 +39,7 @@ protected:
         SettingsAssets::Register<SoundStorage>("SoundStorage", [clips] { return clips; });
         SoundManager::Init(1, 1);
 
-        look::RegisterLookAssets();
-        engine::Scene& scene = runtime.Scenes().PersistentScene();
-        engine::Node& originals = scene.CreateRoot("Originals");
-        originals.SetActive(false);
-        std::vector<ViewSource> popups;
-        {
-            engine::SceneManager::BuildBatch batch(runtime.Scenes());
-            popups.push_back({&BuildPausePopup(originals), {}, {}});
-        }
-        look::InstallPopupLayer(scene, std::move(popups));
-        Pool::Init();
+        InstallGamePopupLayer({BuildPausePopup});
         RegisterBonusGameScene(runtime.Scenes());
         app.Frames(2);
     }

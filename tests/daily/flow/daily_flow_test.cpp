@@ -25,6 +25,7 @@
 #include "meta/meta_popups.h"
 #include "meta/settings/cross_promo_popup.h"
 #include "platform/platform_services.h"
+#include "support/game/started_ads.h"
 #include "support/platform/fake_ad_services.h"
 #include "support/platform/fake_device.h"
 #include "ui/native/native_ui_manager.h"
@@ -38,20 +39,8 @@ using hm::testing::TestBoard;
 class DailyFlowTest : public DailyScreenTest {
 protected:
     DailyFlowTest() {
-        // The game's own popup layer, with the loading overlay under the popups.
-        look::RegisterLookAssets();
-        engine::Scene& scene = runtime.Scenes().PersistentScene();
-        engine::Node& originals = scene.CreateRoot("Originals");
-        originals.SetActive(false);
-        std::vector<ViewSource> popups;
-        {
-            engine::SceneManager::BuildBatch batch(runtime.Scenes());
-            for (auto build : {BuildStageCompletePopup, BuildConnectionProblemPopup,
-                               BuildMonthCompletePopup, BuildDailyBonusPromoPopup})
-                popups.push_back({&build(originals), {}, {}});
-        }
-        look::InstallPopupLayer(scene, std::move(popups));
-        Pool::Init();
+        InstallGamePopupLayer({BuildStageCompletePopup, BuildConnectionProblemPopup,
+                               BuildMonthCompletePopup, BuildDailyBonusPromoPopup});
         device = std::make_shared<platform::FakeDevice>();
         platform::Current().device = device;
         RegisterDailyScene(runtime.Scenes());
@@ -82,7 +71,7 @@ protected:
                 day, day < days ? "," : "");
         }
         json += "]}";
-        WriteData(Config::LocalJsonFolder() + "/" + MonthFileName(2026, 6), json);
+        app.WriteData(Config::LocalJsonFolder() + "/" + MonthFileName(2026, 6), json);
     }
     void WriteStage(const std::string& id, bool withPoints = true) {
         std::string base = "assets/sprites/game/" + id;
@@ -90,18 +79,10 @@ protected:
                                                                 {base + "d.jpg", "down"}};
         if (withPoints) assets.emplace_back(base + ".json", R"({"points": [{"id": 1}]})");
         engine::Bytes zip = engine::MakeZip(assets);
-        WriteData(StagePath(id), std::string(zip.begin(), zip.end()));
+        app.WriteData(StagePath(id), std::string(zip.begin(), zip.end()));
     }
     std::string StagePath(const std::string& id) const {
         return Config::LocalLevelsFolder() + "/" + id + ".corvane3d";
-    }
-    void WriteData(const std::string& relative, const std::string& contents) {
-        std::filesystem::path path = app.DataFolder() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << contents;
-    }
-    bool HasData(const std::string& relative) const {
-        return std::filesystem::exists(app.DataFolder() / relative);
     }
 
     void StartFlow() {
@@ -177,26 +158,6 @@ protected:
     // The ad service has started and has no rewarded ad to show. Before it starts every ad
     // answers at once as watched. The fakes outlive the application, whose ads still talk to
     // them while it ends.
-    void StartAdsWithoutRewardedAd() {
-        static hm::testing::FakeMediation mediation;
-        static hm::testing::FakeBidding bidding;
-        AdSdkSettings::Instance().MediationSdkKey = "sdk-key";
-        AdSdkSettings::Instance().AndroidSettings.RewardedAdUnitId = "reward";
-        AdServices services;
-        services.mediation = &mediation;
-        services.bidding = &bidding;
-        services.preferences = std::make_shared<engine::Preferences>(app.DataFolder() / "ads.json");
-        services.canRequestAds = [] { return true; };
-        Advertisement::UseServices(services);
-        bool started = false;
-        app.App().Tasks().Start([](bool& out) -> engine::Task<> {
-            co_await Advertisement::InitAsync("player");
-            out = true;
-        }(started));
-        mediation.Raise({.type = MediationEventType::SdkInitialized});
-        ASSERT_TRUE(app.WaitUntil([&] { return started; }));
-    }
-
     LoadingScreenClock& Overlay() const { return *TransitionManager::ClockScreen(); }
     bool OverlayDown() const { return !Overlay().GetNode().ActiveSelf(); }
 
@@ -219,7 +180,7 @@ TEST_F(DailyFlowTest, ADaysThreeStagesPlayInTurnAndTheThirdReturnsToTheCalendar)
         WinStage();
         EXPECT_EQ(CompletedToday(), stage);
         // A won stage's bundle leaves the cache at once.
-        EXPECT_FALSE(HasData(StagePath(fmt::format("d15s{}", stage))));
+        EXPECT_FALSE(app.HasData(StagePath(fmt::format("d15s{}", stage))));
         EXPECT_EQ(analytics->Count("DailyChallengeCompleted"), stage == 3 ? 1 : 0);
         Continue();
         if (stage < 3)
@@ -257,7 +218,7 @@ TEST_F(DailyFlowTest, AStageThatCannotBeHadOrPlayedEndsInTheConnectionPopup) {
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
     EXPECT_FALSE(OnStage());
     // The broken bundle is dropped, so a retry fetches it anew.
-    EXPECT_FALSE(HasData(StagePath("d15s1")));
+    EXPECT_FALSE(app.HasData(StagePath("d15s1")));
     EXPECT_FALSE(Flow()->HasBundle());
 
     // Try again with a good bundle now in place plays the stage.
@@ -357,7 +318,7 @@ TEST_F(DailyFlowTest, APastDayWithRewardedStagesPlaysOnlyForAWatchedAd) {
 
     // Now no rewarded ad can be had: Continue puts the overlay up, the refusal takes the player
     // to the calendar with the overlay down, and nothing is stored.
-    StartAdsWithoutRewardedAd();
+    StartAdsWithoutRewardedAd(app);
     Continue();
     ASSERT_TRUE(app.WaitUntil([&] { return dialogs == 1; }));
     ASSERT_TRUE(
@@ -409,7 +370,7 @@ TEST_F(DailyFlowTest, AMissingOrShortMonthFileEndsInTheConnectionPopupUntilTheMo
     EXPECT_FALSE(OnStage());
 
     // A file that is not a month file.
-    WriteData(Config::LocalJsonFolder() + "/" + MonthFileName(2026, 6), R"({"challenges": 7})");
+    app.WriteData(Config::LocalJsonFolder() + "/" + MonthFileName(2026, 6), R"({"challenges": 7})");
     tryAgain();
     ASSERT_TRUE(app.WaitUntil(popupShown));
     EXPECT_FALSE(OnStage());

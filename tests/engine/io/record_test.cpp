@@ -244,6 +244,12 @@ TEST(RecordTest, JsonRefusesNumbersItCannotHold) {
     ASSERT_FALSE(text.Ok());
     EXPECT_NE(text.ErrorText().find("Precise"), std::string::npos);
     EXPECT_TRUE(EncodeRecord(record).Ok());  // The binary form keeps it.
+
+    // A float field has no value for a finite number beyond its range; it is not infinity.
+    auto huge = FromJson<Everything>(R"({"Ratio": -1e300})");
+    ASSERT_FALSE(huge.Ok());
+    EXPECT_NE(huge.ErrorText().find("Ratio"), std::string::npos);
+    EXPECT_TRUE(FromJson<Everything>(R"({"Ratio": 3e38, "Precise": 1e300})").Ok());
 }
 
 constexpr std::string_view DayFirst[] = {"%d.%m.%Y"};

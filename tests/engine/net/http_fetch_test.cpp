@@ -5,6 +5,7 @@
 #include "engine/host/headless/headless_host.h"
 #include "engine/runtime/runtime.h"
 #include "support/engine/net/test_server.h"
+#include "support/engine/real_time.h"
 
 namespace engine {
 namespace {
@@ -14,13 +15,8 @@ using namespace std::chrono_literals;
 class HttpFetchTest : public ::testing::Test {
 protected:
     // Real sockets answer in real time: step frames until the task is done or time is up.
-    template <typename Done>
-    void FramesUntil(Done done) {
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            runtime.Frame();
-            std::this_thread::sleep_for(1ms);
-        }
+    void FramesUntil(const std::function<bool()>& done) {
+        StepUntilInRealTime(done, [this] { runtime.Frame(); });
     }
 
     TestServer server;  // outlives the client, whose kept-alive connection it would wait for

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,29 @@ public:
     std::shared_ptr<Queue> queue;
 };
 
+// Its first tick throws, and so does its start when asked to.
+class Faulty : public Service, public ITickable {
+public:
+    explicit Faulty(bool failStart) : Service("faulty"), failStart(failStart) {}
+    void Initialization() override {
+        if (failStart) throw std::runtime_error("no start");
+        Service::Initialization();
+    }
+    void Tick() override {
+        if (ticks++ == 0) throw std::runtime_error("bad tick");
+    }
+    bool failStart;
+    int ticks = 0;
+};
+class FaultyInstaller : public engine::ComponentBase<FaultyInstaller, ComponentInstaller> {
+public:
+    void InstallBindings(IContainer& container) override {
+        if (failInstall) throw std::runtime_error("no install");
+        container.AddInstance(std::make_shared<Faulty>(failStart));
+    }
+    bool failInstall = false, failStart = false;
+};
+
 class ContainerTest : public ::testing::Test {
 protected:
     ContainerTest() {
@@ -69,6 +93,19 @@ protected:
         host.monoInstallers =
             reachabilityFirst ? std::vector<engine::Ref<ComponentInstaller>>{&reachability, &queue}
                               : std::vector<engine::Ref<ComponentInstaller>>{&queue, &reachability};
+        return queue;
+    }
+
+    // Reachability, the faulty service, then the queue.
+    QueueInstaller& BuildWithFault(bool failInstall, bool failStart) {
+        engine::Node& node = runtime->Scenes().PersistentScene().CreateRoot("Context");
+        engine::SceneManager::BuildBatch batch(runtime->Scenes());
+        auto& reachability = node.AddComponent<ReachabilityInstaller>();
+        auto& faulty = node.AddComponent<FaultyInstaller>();
+        faulty.failInstall = failInstall;
+        faulty.failStart = failStart;
+        auto& queue = node.AddComponent<QueueInstaller>();
+        node.AddComponent<SceneContext>().monoInstallers = {&reachability, &faulty, &queue};
         return queue;
     }
 
@@ -99,6 +136,44 @@ TEST_F(ContainerTest, InstallersOutOfOrderPassNoneOnAndNameTheMissingType) {
     ASSERT_EQ(logged.size(), 1u);
     EXPECT_EQ(logged[0],
               "Can't find instance of type= Reachability. Check all installers and their order");
+}
+
+// A failure ends that pass over the rest and is logged; the game goes on, and every frame
+// ticks the list again from its start.
+TEST_F(ContainerTest, AFailingStepEndsOnlyThatPassAndIsLogged) {
+    struct Case {
+        bool failInstall, failStart;
+        std::vector<std::string> started;
+        const char* error;
+    };
+    const Case cases[] = {
+        {true, false, {"reachability start"}, "An installer failed: no install"},
+        {false, true, {"reachability start"}, "A service's Initialization failed: no start"},
+        {false,
+         false,
+         {"reachability start", "faulty start", "queue start"},
+         "A service's Tick failed: bad tick"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.error);
+        runtime.reset();
+        lines.clear();
+        logged.clear();
+        runtime = std::make_unique<engine::Runtime>(host, engine::RuntimeOptions{});
+        std::shared_ptr<Queue> queue = BuildWithFault(c.failInstall, c.failStart).queue;
+        runtime->Frame();
+        EXPECT_EQ(lines, c.started);
+        ASSERT_FALSE(logged.empty());
+        EXPECT_EQ(logged.front(), c.error);
+        if (c.failInstall) {
+            EXPECT_EQ(queue, nullptr) << "the installers after the failing one do not run";
+            continue;
+        }
+        ASSERT_NE(queue, nullptr);
+        EXPECT_EQ(queue->ticks, 0) << "the failing tick ends the first frame's pass";
+        runtime->Frame();
+        EXPECT_EQ(queue->ticks, 1);
+    }
 }
 
 TEST_F(ContainerTest, LookupIsByExactType) {

@@ -16,8 +16,8 @@ protected:
         ReturningPlayer(level);
         StartFlow();
         WaitForLobby();
-        Tap(Lobby()->_levelButton->GetNode());
-        ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+        TapPlay();
+        ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
         analytics->sent.clear();
     }
 };
@@ -104,8 +104,8 @@ TEST_F(LevelRunningTest, TheDailyPromotionAfterItsLevelLeadsIntoTheDailyModeOnce
     }
     manager->Run<MainFlow>();
     WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
     promo.reset();
     Level()->events.OnLevelFinished.Raise(50.0);
     ASSERT_TRUE(

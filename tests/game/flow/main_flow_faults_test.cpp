@@ -17,23 +17,19 @@ struct Broken {
 class UnplayableLevelTest : public MainFlowTest, public testing::WithParamInterface<Broken> {};
 
 TEST_P(UnplayableLevelTest, EndsInTheConnectionPopupAndTheBundleIsFetchedAgain) {
-    WriteLevelOrder(kLastLevel);
     WriteBundle(7, GetParam().parts);
-    ReturningPlayer(7);
-    StartFlow();
-    WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(
-        app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() && OverlayDown(); }));
+    ReturningPlayerInLobby(7);
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return ConnectionPopupShown(); }));
     EXPECT_TRUE(levels.empty());
     EXPECT_EQ(ActiveScene(), "Lobby");
-    EXPECT_FALSE(HasData("Levels/7.corvane3d"));
+    EXPECT_FALSE(app.HasData("Levels/7.corvane3d"));
 
     // A good copy arrives; trying again plays it.
     WriteBundle(7);
     Settle();
     Tap(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
     EXPECT_EQ(ActiveScene(), "Game");
 }
 
@@ -47,13 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Bundles, UnplayableLevelTest,
                          });
 
 TEST_F(MainFlowTest, WithoutABundleThePlayerGetsThePopupAndKeepsTheBackKey) {
-    WriteLevelOrder(kLastLevel);
-    ReturningPlayer(7);
-    StartFlow();
-    WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(
-        app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() && OverlayDown(); }));
+    ReturningPlayerInLobby(7);
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return ConnectionPopupShown(); }));
     Settle();
     Tap(OpenPopup<ConnectionProblemPopup>()->ButtonClose->GetNode());
     ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
@@ -69,28 +61,21 @@ TEST_F(MainFlowTest, WithOfflinePlayOffAndNoNetworkTheLevelWaitsBehindThePopup) 
     ConfigData config = RemoteGameConfig::Data();
     config.IsPlayOffline = false;
     RemoteGameConfig::SetData(config);
-    WriteLevelOrder(kLastLevel);
     WriteBundle(7);
-    ReturningPlayer(7);
     device->reachable = false;
-    StartFlow();
-    WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(
-        app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() && OverlayDown(); }));
+    ReturningPlayerInLobby(7);
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return ConnectionPopupShown(); }));
     EXPECT_TRUE(levels.empty());
 
     device->reachable = true;
     Settle();
     Tap(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
 }
 
 TEST_F(MainFlowTest, TheBackKeyAsksBeforeLeavingAndAPressThatClosedThePopupDoesNoMore) {
-    WriteLevelOrder(kLastLevel);
-    ReturningPlayer(3);
-    StartFlow();
-    WaitForLobby();
+    ReturningPlayerInLobby(3);
 
     app.Back();
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ExitPopup>() != nullptr; }));
@@ -110,13 +95,10 @@ TEST_F(MainFlowTest, TheBackKeyAsksBeforeLeavingAndAPressThatClosedThePopupDoesN
 }
 
 TEST_F(MainFlowTest, DuringALevelTheBackKeyIsTheLevelsNotTheLobbys) {
-    WriteLevelOrder(kLastLevel);
     WriteBundle(7);
-    ReturningPlayer(7);
-    StartFlow();
-    WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    ReturningPlayerInLobby(7);
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
     EXPECT_FALSE(Flow()->ListensToBackKey());
     app.Back();
     Settle();
@@ -128,14 +110,10 @@ TEST_F(MainFlowTest, ALevelScreenThatFailsToOpenStillBringsTheOverlayDown) {
                                               std::shared_ptr<LevelData>) -> LevelScreen {
         throw std::runtime_error("no level scene");
     };
-    WriteLevelOrder(kLastLevel);
     WriteBundle(7);
-    ReturningPlayer(7);
-    StartFlow();
-    WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(
-        app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() && OverlayDown(); }));
+    ReturningPlayerInLobby(7);
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return ConnectionPopupShown(); }));
     EXPECT_EQ(ActiveScene(), "Lobby");
 }
 

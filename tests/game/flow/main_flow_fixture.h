@@ -43,6 +43,7 @@
 #include "meta/settings/cross_promo_popup.h"
 #include "platform/platform_services.h"
 #include "support/engine/test_app.h"
+#include "support/game/screen_services.h"
 #include "support/platform/fake_device.h"
 #include "ui/views/back_key.h"
 
@@ -113,15 +114,11 @@ protected:
     MainFlowTest() : MainFlowTest(engine::TestApp::Options{}) {}
     explicit MainFlowTest(engine::TestApp::Options options) : app(options) {
         engine::Runtime& runtime = app.App();
-        runtime.AddSystem<engine::EventSystem>(runtime);
-        engine::TweenSystem::Install(runtime);
+        InstallScreenServices(runtime);
         device = std::make_shared<platform::FakeDevice>();
         platform::Current().device = device;
         Analytics::Init();
         Analytics::RegisterProvider(analytics);
-        MainThreadHelper::Init();
-        BackManager::Init();
-        AppRoot::Init();
         GameProgress::UseAsProgressSource();
         InstallPopups();
         InstallParts();
@@ -195,7 +192,7 @@ protected:
                                 level > 1 ? "," : "");
         }
         json += "]}";
-        WriteData("Configs/order.json", json);
+        app.WriteData("Configs/order.json", json);
     }
     // A level bundle in the cache, made of the first level's assets; any asset may be left out
     // or replaced.
@@ -215,15 +212,7 @@ protected:
         if (parts.withLowerPicture)
             assets.emplace_back(name + "down.jpg", read(base + "1down.jpg"));
         engine::Bytes zip = engine::MakeZip(assets);
-        WriteData("Levels/" + std::to_string(level) + ".corvane3d", AsString(zip));
-    }
-    void WriteData(const std::string& relative, const std::string& contents) {
-        std::filesystem::path path = app.DataFolder() / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << contents;
-    }
-    bool HasData(const std::string& relative) const {
-        return std::filesystem::exists(app.DataFolder() / relative);
+        app.WriteData("Levels/" + std::to_string(level) + ".corvane3d", AsString(zip));
     }
 
     // ---- records ----
@@ -269,6 +258,19 @@ protected:
             return ActiveScene() == "Lobby" && Lobby() && Lobby()->IsInitialized() &&
                    OverlayDown() && !PopupManager::TopPopup();
         }));
+    }
+    // A returning player on `level` of the usual order, in the lobby of a running flow.
+    void ReturningPlayerInLobby(int level) {
+        WriteLevelOrder(kLastLevel);
+        ReturningPlayer(level);
+        StartFlow();
+        WaitForLobby();
+    }
+    void TapPlay() { Tap(Lobby()->_levelButton->GetNode()); }
+    // Where a play request ends: a running level, or the connection popup that takes taps.
+    bool LevelShown() const { return Level() && OverlayDown(); }
+    bool ConnectionPopupShown() const {
+        return OpenPopup<ConnectionProblemPopup>() && OverlayDown();
     }
     MainFlow* Flow() const { return manager ? manager->Cached<MainFlow>().get() : nullptr; }
     LobbyView* Lobby() const {

@@ -54,17 +54,14 @@ TEST_F(MainFlowTest, AFreshInstallPlaysTheBuiltInFirstLevelStraightFromTheFirstL
 }
 
 TEST_F(MainFlowTest, AWinStoresTheNextLevelAndHomeReturnsToTheLobbyShowingIt) {
-    WriteLevelOrder(kLastLevel);
     WriteBundle(7);
-    ReturningPlayer(7);
     AnalyticsData::Instance().StartedAndCompletedLevelsList = {7};
     AnalyticsData::Instance().LevelAchivedList = {7};
-    StartFlow();
-    WaitForLobby();
+    ReturningPlayerInLobby(7);
     EXPECT_EQ(Lobby()->_levelLabel->GetText(), "7 Level");
 
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
     EXPECT_FALSE(Level()->level->IsDefaultFirstLevel());
     EXPECT_EQ(Level()->level->PointsPath(), "assets/sprites/game/level7.json");
     EXPECT_EQ(Flow()->LevelPath(), "7");
@@ -89,14 +86,11 @@ TEST_F(MainFlowTest, AWinStoresTheNextLevelAndHomeReturnsToTheLobbyShowingIt) {
 }
 
 TEST_F(MainFlowTest, ContinueStartsTheNextLevelInTheSameScene) {
-    WriteLevelOrder(kLastLevel);
     WriteBundle(7);
     WriteBundle(8);
-    ReturningPlayer(7);
-    StartFlow();
-    WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    ReturningPlayerInLobby(7);
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
     FakeGameContext* seven = Level();
     seven->events.OnLevelFinished.Raise(30.0);
     ASSERT_TRUE(app.WaitUntil([this] { return winPopup.has_value(); }));
@@ -110,13 +104,10 @@ TEST_F(MainFlowTest, ContinueStartsTheNextLevelInTheSameScene) {
 }
 
 TEST_F(MainFlowTest, ContinueAfterTheLastLevelShowsAllLevelsCompleteOverTheLobby) {
-    WriteLevelOrder(kLastLevel);
     WriteBundle(kLastLevel);
-    ReturningPlayer(kLastLevel);
-    StartFlow();
-    WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    ReturningPlayerInLobby(kLastLevel);
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
     Level()->events.OnLevelFinished.Raise(20.0);
     ASSERT_TRUE(app.WaitUntil([this] { return winPopup.has_value(); }));
     winPopup->TrySetResult(LevelCompleteChoice::Continue);
@@ -136,21 +127,15 @@ TEST_F(MainFlowTest, TheLobbySetsMusicSoundAndHapticsFromTheDeviceSettings) {
         scope->IsVibro = true;
     }
     platform::Haptics::SetEnabled(false);
-    WriteLevelOrder(kLastLevel);
-    ReturningPlayer(2);
-    StartFlow();
-    WaitForLobby();
+    ReturningPlayerInLobby(2);
     EXPECT_FLOAT_EQ(SoundManager::MusicVolume(), 0);
     EXPECT_FLOAT_EQ(SoundManager::SoundVolume(), 1);
     EXPECT_TRUE(platform::Haptics::Enabled());
 }
 
 TEST_F(MainFlowTest, BeyondTheOrderTheAllLevelsPopupShowsAboveTheOverlayAndTakesTaps) {
-    WriteLevelOrder(kLastLevel);
-    ReturningPlayer(kLastLevel + 1);
-    StartFlow();
-    WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
+    ReturningPlayerInLobby(kLastLevel + 1);
+    TapPlay();
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<AllLevelsCompletePopup>(); }));
     Settle();
     EXPECT_FALSE(OverlayDown());
@@ -185,7 +170,7 @@ TEST_F(MainFlowTest, AReleaseDateInTheFutureHoldsALevelBackButAMalformedOneDoesN
     ReturningPlayer(3129);
     StartFlow();
     WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
+    TapPlay();
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<AllLevelsCompletePopup>(); }));
     Settle();
     Tap(OpenPopup<AllLevelsCompletePopup>()->ButtonClose->GetNode());
@@ -197,8 +182,8 @@ TEST_F(MainFlowTest, AReleaseDateInTheFutureHoldsALevelBackButAMalformedOneDoesN
         scope->levelNumber = 3130;
     }
     Settle();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
     EXPECT_EQ(Flow()->LevelPath(), "3130");
 }
 
@@ -209,8 +194,8 @@ TEST_F(MainFlowTest, OfflineTheReleaseCheckIsSkipped) {
     device->reachable = false;
     StartFlow();
     WaitForLobby();
-    Tap(Lobby()->_levelButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return Level() && OverlayDown(); }));
+    TapPlay();
+    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
     EXPECT_EQ(Count("all_levels_completed"), 0);
 }
 
@@ -218,10 +203,7 @@ TEST_F(MainFlowTest, StartUpCoinsComeOncePerInstallationNotPerVisit) {
     ConfigData config = RemoteGameConfig::Data();
     config.coinsStart = 50;
     RemoteGameConfig::SetData(config);
-    WriteLevelOrder(kLastLevel);
-    ReturningPlayer(3);
-    StartFlow();
-    WaitForLobby();
+    ReturningPlayerInLobby(3);
     EXPECT_EQ(Repository<GameDataRepository>().CoinCount(), 50);
     EXPECT_EQ(Lobby()->coinPanel->counter->GetText(), "50");
 

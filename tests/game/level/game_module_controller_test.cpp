@@ -3,6 +3,7 @@
 #include "content/remote_config/remote_game_config.h"
 #include "level_fixture.h"
 #include "meta/shop/free_booster_popup.h"
+#include "support/game/started_ads.h"
 #include "support/platform/fake_ad_services.h"
 
 namespace hm::testing {
@@ -97,25 +98,7 @@ TEST_F(GameModuleControllerTest, MoreSecondsForAWatchedAdRunOnce) {
 }
 
 TEST_F(GameModuleControllerTest, NoSecondsWithoutAWatchedAd) {
-    // The ad service has started, and no rewarded ad has loaded. The fakes outlive the
-    // application, whose ads still talk to them while it ends.
-    static FakeMediation mediation;
-    static FakeBidding bidding;
-    AdSdkSettings::Instance().MediationSdkKey = "sdk-key";
-    AdSdkSettings::Instance().AndroidSettings.RewardedAdUnitId = "reward";
-    AdServices services;
-    services.mediation = &mediation;
-    services.bidding = &bidding;
-    services.preferences = std::make_shared<engine::Preferences>(app.DataFolder() / "ads.json");
-    services.canRequestAds = [] { return true; };
-    Advertisement::UseServices(services);
-    bool adsStarted = false;
-    scope.Start([](bool& out) -> engine::Task<> {
-        co_await Advertisement::InitAsync("player");
-        out = true;
-    }(adsStarted));
-    mediation.Raise({.type = MediationEventType::SdkInitialized});
-    ASSERT_TRUE(app.WaitUntil([&] { return adsStarted; }));
+    StartAdsWithoutRewardedAd(app);
 
     StartLevel({.limit = 60s});
     RunOutOfTime();

@@ -2,6 +2,7 @@
 
 #include "game/board/game_play_view.h"
 #include "meta/meta_popups.h"
+#include "support/game/screen_services.h"
 
 namespace hm::testing {
 
@@ -15,11 +16,7 @@ engine::Node* FindUnder(engine::Node* root, const std::string& path) {
 
 LevelTest::LevelTest() {
     engine::Runtime& runtime = app.App();
-    runtime.AddSystem<engine::EventSystem>(runtime);
-    engine::TweenSystem::Install(runtime);
-    MainThreadHelper::Init();
-    BackManager::Init();
-    AppRoot::Init();
+    InstallScreenServices(runtime);
 
     engine::Scene& persistent = runtime.Scenes().PersistentScene();
     engine::Node& templates = persistent.CreateRoot("Templates");

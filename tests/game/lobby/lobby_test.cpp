@@ -43,6 +43,8 @@ TEST_F(LobbyTest, OnLevelOneTheModeStripStaysEmpty) {
 
 TEST_F(LobbyTest, FromLevelTwoTheDailyTileSitsInTheRightSlotAndPlays) {
     OpenLobbyAt(2);
+    // The tile takes its slot once its own content is ready, after the lobby is up.
+    ASSERT_TRUE(app.WaitUntil([this] { return TileShown(); }));
     GameModsView& strip = *Lobby()->_gameModsView;
     engine::Node* slot = strip.SlotOf(Tile());
     ASSERT_NE(slot, nullptr);
@@ -50,7 +52,6 @@ TEST_F(LobbyTest, FromLevelTwoTheDailyTileSitsInTheRightSlotAndPlays) {
     EXPECT_EQ(slot->Transform().SizeDelta(), strip.SlotSize());
     // The other slot stays collapsed.
     EXPECT_LT(strip._slots[0]->Transform().SizeDelta().x, 0);
-    EXPECT_TRUE(TileShown());
 
     Settle();
     Tap(*Tile().GetNode().Find("Play"));

@@ -5,16 +5,12 @@
 #include "engine/io/file_system.h"
 #include "engine/io/record.h"
 #include "engine/io/temporary_folder.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/events/event_system.h"
-#include "foundation/lifecycle/app_root.h"
-#include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/lifecycle/settings_assets.h"
 #include "look/popup_layer.h"
 #include "meta/event/event_layout.h"
 #include "support/engine/test_app.h"
 #include "support/engine/zip_archive.h"
-#include "ui/views/back_key.h"
+#include "support/game/screen_services.h"
 #include "ui/views/popup_manager.h"
 
 namespace hm {
@@ -32,11 +28,7 @@ class EventRun {
 public:
     explicit EventRun(const std::filesystem::path& data) : app({.dataFolder = data}) {
         engine::Runtime& runtime = app.App();
-        runtime.AddSystem<engine::EventSystem>(runtime);
-        engine::TweenSystem::Install(runtime);
-        MainThreadHelper::Init();
-        BackManager::Init();
-        AppRoot::Init();
+        InstallScreenServices(runtime);
         look::RegisterLookAssets();
         Pool::Init();
         look::InstallPopupLayer(runtime.Scenes().PersistentScene());

@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_remote_config.h"
 #include "support/engine/net/test_server.h"
+#include "support/engine/real_time.h"
 
 namespace hm::platform {
 namespace {
@@ -15,14 +16,8 @@ using namespace std::chrono_literals;
 
 class DesktopServicesTest : public ::testing::Test {
 protected:
-    template <typename Done>
-    bool FramesUntil(Done done) {
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            runtime.Frame();
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
+    bool FramesUntil(const std::function<bool()>& done) {
+        return engine::StepUntilInRealTime(done, [this] { runtime.Frame(); });
     }
 
     engine::TestServer server;

@@ -6,6 +6,7 @@
 
 #include "services/cloud_save/cloud_devices.h"
 #include "services/cloud_save/save_game_native_extensions.h"
+#include "support/engine/real_time.h"
 
 namespace hm {
 namespace {
@@ -105,11 +106,7 @@ protected:
     T Until(engine::Task<T> task) {
         std::optional<T> result;
         scope->Start(Capture(std::move(task), &result));
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!result && std::chrono::steady_clock::now() < deadline) {
-            Step();
-            std::this_thread::sleep_for(1ms);
-        }
+        engine::StepUntilInRealTime([&] { return result.has_value(); }, [this] { Step(); });
         if (!result) throw std::runtime_error("the task did not finish");
         return std::move(*result);
     }

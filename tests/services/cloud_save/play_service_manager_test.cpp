@@ -42,6 +42,16 @@ protected:
         daily->progress.Days = {{{2026, 6, 2}, 2}, {{2026, 6, 9}, 3}};
     }
 
+    // Device B has started after A's 40 and fetched it.
+    void SecondDeviceCaughtUpWithTheFirst() {
+        PlayFirstDeviceTo40();
+        StartSecondDeviceAt2();
+        ASSERT_TRUE(StartChecked());
+        PlayServiceManager::FetchSavings();
+        Settle();
+        ASSERT_EQ(Progress().CurrentLevel(), 40);
+    }
+
     engine::TemporaryFolder deviceA, deviceB;
 };
 
@@ -102,12 +112,7 @@ TEST_F(PlayServiceManagerTest, ASaveBeforeTheCloudCopyHasBeenReadIsDeclinedAndRe
 }
 
 TEST_F(PlayServiceManagerTest, AFailedReadDeclinesSavesUntilANewReadSucceeds) {
-    PlayFirstDeviceTo40();
-    StartSecondDeviceAt2();
-    ASSERT_TRUE(StartChecked());
-    PlayServiceManager::FetchSavings();
-    Settle();
-    ASSERT_EQ(Progress().CurrentLevel(), 40);
+    SecondDeviceCaughtUpWithTheFirst();
 
     // The cloud folder goes away: the resume's read fails, and saves wait for a good one.
     std::filesystem::rename(cloud.Path(), cloud.Path().string() + "-away");
@@ -129,12 +134,7 @@ TEST_F(PlayServiceManagerTest, AFailedReadDeclinesSavesUntilANewReadSucceeds) {
 }
 
 TEST_F(PlayServiceManagerTest, ASaveAfterAnotherDeviceWroteReadsTheirCopyFirst) {
-    PlayFirstDeviceTo40();
-    StartSecondDeviceAt2();
-    ASSERT_TRUE(StartChecked());
-    PlayServiceManager::FetchSavings();
-    Settle();
-    ASSERT_EQ(Progress().CurrentLevel(), 40);
+    SecondDeviceCaughtUpWithTheFirst();
 
     // Meanwhile the first device plays on to 50 and writes it.
     engine::TemporaryFolder otherDevice;

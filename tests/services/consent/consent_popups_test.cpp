@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ads_analytics/analytics/analytics.h"
-#include "engine/tween/tween_system.h"
-#include "engine/ui/events/event_system.h"
-#include "foundation/lifecycle/app_root.h"
-#include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/records/app_data_repository.h"
 #include "foundation/records/storage.h"
 #include "look/popup_layer.h"
 #include "support/engine/test_app.h"
-#include "ui/views/back_key.h"
+#include "support/game/screen_services.h"
 #include "ui/views/popup_manager.h"
 
 namespace hm {
@@ -31,11 +27,7 @@ class ConsentPopupsTest : public ::testing::Test {
 protected:
     ConsentPopupsTest() {
         engine::Runtime& runtime = app.App();
-        runtime.AddSystem<engine::EventSystem>(runtime);
-        engine::TweenSystem::Install(runtime);
-        MainThreadHelper::Init();
-        BackManager::Init();
-        AppRoot::Init();
+        InstallScreenServices(runtime);
         look::RegisterLookAssets();
         Pool::Init();
         Analytics::Init();

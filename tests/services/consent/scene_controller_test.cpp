@@ -1,7 +1,6 @@
 #include "services/consent/scene_controller.h"
 
 #include <functional>
-#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +8,7 @@
 #include "foundation/records/player_global_settings.h"
 #include "services/consent/consent_installers.h"
 #include "support/engine/net/test_server.h"
+#include "support/engine/real_time.h"
 #include "support/engine/test_app.h"
 #include "support/platform/fake_consent_service.h"
 
@@ -75,12 +75,7 @@ protected:
     }
 
     [[nodiscard]] bool Until(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            app.Frames(1);
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
+        return engine::StepUntilInRealTime(done, [this] { app.Frames(1); });
     }
 
     std::string ActiveScene() {

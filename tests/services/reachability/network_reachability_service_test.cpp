@@ -3,12 +3,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/engine/net/test_server.h"
+#include "support/engine/real_time.h"
 #include "support/engine/test_app.h"
 
 namespace hm {
@@ -31,12 +31,7 @@ protected:
 
     // Real sockets answer in real time: frames are stepped until the answer is in.
     [[nodiscard]] bool Until(const std::function<bool()>& done) {
-        auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            app.Frames(1);
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
+        return engine::StepUntilInRealTime(done, [this] { app.Frames(1); });
     }
 
     engine::TestServer server;  // outlives the client

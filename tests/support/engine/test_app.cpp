@@ -1,6 +1,7 @@
 #include "support/engine/test_app.h"
 
 #include <cmath>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,16 @@ TestApp::~TestApp() {
     // The runtime's scenes and worker jobs end before the host and decoders they use.
     _runtime.reset();
     _host.reset();
+}
+
+void TestApp::WriteData(const std::string& relative, std::string_view contents) const {
+    std::filesystem::path path = _dataFolder / relative;
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+bool TestApp::HasData(const std::string& relative) const {
+    return std::filesystem::exists(_dataFolder / relative);
 }
 
 void TestApp::Frames(int count) {

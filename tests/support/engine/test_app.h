@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/host/headless/headless_host.h"
 #include "engine/host/sdl/sdl_font_rasterizer.h"
@@ -44,6 +46,9 @@ public:
     Runtime& App() { return *_runtime; }
     UISystem& Ui() { return _runtime->System<UISystem>(); }
     const std::filesystem::path& DataFolder() const { return _dataFolder; }
+    // A file below the data folder, its folders made as needed, as the game would find it.
+    void WriteData(const std::string& relative, std::string_view contents) const;
+    bool HasData(const std::string& relative) const;
     SdlImageDecoder& Images() { return _images; }
     SdlFontRasterizer& Fonts() { return _fonts; }
 

@@ -147,5 +147,52 @@ TEST_F(PopupManagerTest, CloseButtonClosesThePopupAndWideScreensTakeTheWideLayou
     EXPECT_EQ(source.GetView(), &fallback);
 }
 
+// The player may quit, or the layer go, while a popup opens or closes: the animation's end then
+// runs as the layer goes, and must neither touch the input blocker it borrowed once that is gone
+// nor hand a doomed blocker back to the pool.
+struct LayerGoing {
+    const char* name;
+    bool closing;           // mid-close rather than mid-open
+    bool unloadEverything;  // the whole game ends, rather than the layer alone
+};
+void PrintTo(const LayerGoing& going, std::ostream* out) {
+    *out << going.name;
+}
+class PopupLayerGoingTest : public PopupManagerTest,
+                            public ::testing::WithParamInterface<LayerGoing> {};
+
+TEST_P(PopupLayerGoingTest, MidAnimationLeavesThePoolSound) {
+    Frames(1);
+    PopupManager::Open<PausePopup>();
+    if (GetParam().closing) {
+        Frames(10);
+        PopupManager::CloseLast();
+    }
+    Frames(2);  // 0.1 s into a 0.3 s animation: the blocker is out of the pool
+    ASSERT_FALSE(PopupManager::IsProcessing());
+    if (GetParam().unloadEverything) {
+        runtime.Scenes().UnloadAll();
+    } else {
+        PopupManager::Transform()->Destroy();
+        Frames(1);
+        // The blocker went with the layer: the pool keeps no dead one and makes a fresh one.
+        for (const auto& pooled : Pool::Root().Children()) EXPECT_FALSE(pooled->IsDestroyed());
+        engine::Node& screen = runtime.Scenes().PersistentScene().CreateRoot("Screen");
+        Blocker* blocker = Pool::Get<Blocker>(screen);
+        ASSERT_NE(blocker, nullptr);
+        EXPECT_FALSE(blocker->GetNode().IsDestroyed());
+        EXPECT_EQ(&blocker->GetNode(), screen.Child(0));
+    }
+    EXPECT_EQ(PopupManager::Instance(), nullptr);
+    Frames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PopupLayerGoingTest,
+                         ::testing::Values(LayerGoing{"OpeningLayerDestroyed", false, false},
+                                           LayerGoing{"ClosingLayerDestroyed", true, false},
+                                           LayerGoing{"OpeningGameEnds", false, true},
+                                           LayerGoing{"ClosingGameEnds", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace hm
