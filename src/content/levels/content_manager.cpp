@@ -17,8 +17,9 @@ Loader::Loader(std::string levelPath, std::string remoteFolder)
 engine::Task<> Loader::Execute(WebSpacesService& service, std::filesystem::path localPath) {
     std::string file = _levelPath + std::string(Extension);
     std::filesystem::path local = localPath / file;
-    bool present = co_await engine::RunOnWorker([local] { return engine::Exists(local); });
-    if (present) {
+    // Asked here, not on a worker: a look-up of one name is quicker than the frame that the
+    // hand-over back to the main thread would cost a level that is already on the device.
+    if (engine::Exists(local)) {
         Complete(LoadResult::Success);
         co_return;
     }

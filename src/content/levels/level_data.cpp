@@ -47,7 +47,8 @@ LevelData::LevelData(BundlePtr bundle, std::string levelName,
       _upImagePath(std::move(upImagePath)),
       _downImagePath(std::move(downImagePath)),
       _pointsPath(std::move(pointsPath)),
-      _isDefaultFirstLevel(isDefaultFirstLevel) {}
+      _isDefaultFirstLevel(isDefaultFirstLevel),
+      _pointsRead(std::make_shared<std::optional<std::vector<PointData>>>()) {}
 
 engine::Result<engine::Bytes> LevelData::ReadBuiltIn(const std::string& name) {
     return ReadBuiltIn(BuiltInResources(), name);
@@ -81,24 +82,27 @@ engine::Result<engine::Bytes> LevelData::ReadBuiltIn(const engine::Resources& re
 }
 
 engine::Task<engine::Result<engine::Bytes>> LevelData::ReadAsset(std::string name) const {
-    if (_isDefaultFirstLevel) {
+    co_return co_await engine::RunOnWorker(AssetReader(std::move(name)));
+}
+
+std::function<engine::Result<engine::Bytes>()> LevelData::AssetReader(std::string name) const {
+    if (_isDefaultFirstLevel)
         // Copied into the call here: the application's state is for the main thread only.
-        co_return co_await engine::RunOnWorker(
-            [resources = BuiltInResources(), name] { return ReadBuiltIn(resources, name); });
-    }
-    if (!_bundle) co_return engine::Error{"the level has no bundle"};
+        return [resources = BuiltInResources(), name] { return ReadBuiltIn(resources, name); };
     BundlePtr bundle = _bundle;
-    co_return co_await engine::RunOnWorker([bundle, name] { return bundle->Read(name); });
+    return [bundle, name]() -> engine::Result<engine::Bytes> {
+        if (!bundle) return engine::Error{"the level has no bundle"};
+        return bundle->Read(name);
+    };
 }
 
 engine::Task<std::shared_ptr<engine::Sprite>> LevelData::LoadPicture(std::string name) const {
-    auto bytes = co_await ReadAsset(name);
-    if (!bytes) co_return nullptr;
     // Art (built-in pictures may be drawn) is rasterised at the width a picture takes on the
-    // design screen, in the proportions of the board's reference picture.
+    // design screen, in the proportions of the board's reference picture. Read and decoded in
+    // one worker job.
     engine::SpriteLoadOptions options{
         .size = {1080.0f, 1080.0f * kPictureUnitsHigh / kPictureUnitsWide}};
-    auto sprite = co_await engine::LoadSprite(std::move(*bytes), options);
+    auto sprite = co_await engine::LoadSprite(AssetReader(name), options);
     if (!sprite) {
         engine::Log::Warning("[Level] The picture {} is unreadable: {}", name, sprite.ErrorText());
         co_return nullptr;
@@ -117,10 +121,15 @@ engine::Task<LevelData::Sprites> LevelData::GetSprites() const {
 }
 
 engine::Task<engine::Result<std::vector<PointData>>> LevelData::GetPointsData() const {
+    // The flow checks the points before the board places them; the second reading is the
+    // first one's answer, with no hand-over to a worker and back.
+    std::shared_ptr<std::optional<std::vector<PointData>>> read = _pointsRead;
+    if (read && *read) co_return **read;
     auto bytes = co_await ReadAsset(_pointsPath);
     if (!bytes) co_return engine::Error{bytes.ErrorText()};
     auto root = engine::FromJson<PointsRoot>(engine::AsText(*bytes), {.strictNames = true});
     if (!root) co_return engine::Error{root.ErrorText()};
+    if (read) *read = root->points;
     co_return std::move(root->points);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,12 +97,16 @@ public:
 private:
     engine::Task<std::shared_ptr<engine::Sprite>> LoadPicture(std::string name) const;
     engine::Task<engine::Result<engine::Bytes>> ReadAsset(std::string name) const;
+    // Reads the asset where it runs: meant for a worker.
+    std::function<engine::Result<engine::Bytes>()> AssetReader(std::string name) const;
 
     BundlePtr _bundle;
     std::string _upImagePath;
     std::string _downImagePath;
     std::string _pointsPath;
     bool _isDefaultFirstLevel;
+    // The points once read, shared by the copies of this level's data.
+    std::shared_ptr<std::optional<std::vector<PointData>>> _pointsRead;
 };
 
 }  // namespace hm

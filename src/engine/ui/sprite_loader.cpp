@@ -57,27 +57,55 @@ Result<Bitmap> DecodePicture(ImageDecoder& decoder, ByteView bytes,
     return bitmap;
 }
 
-Task<Result<std::shared_ptr<Sprite>>> LoadSprite(Bytes bytes, SpriteLoadOptions options) {
-    ImageDecoder* decoder = &Runtime::Get().GetHost().Images();
-    bool vector = SniffPicture(bytes) == PictureKind::Svg;
-    Result<Bitmap> bitmap =
-        co_await RunOnWorker([bytes = std::move(bytes), options, decoder]() -> Result<Bitmap> {
-            return DecodePicture(*decoder, bytes, options);
-        });
-    if (!bitmap) co_return Error{bitmap.ErrorText()};
+namespace {
+
+struct Decoded {
+    Result<Bitmap> bitmap = Error{"not decoded"};
+    bool vector = false;
+};
+
+Decoded Decode(ImageDecoder& decoder, ByteView bytes, const SpriteLoadOptions& options) {
+    return {DecodePicture(decoder, bytes, options), SniffPicture(bytes) == PictureKind::Svg};
+}
+
+// The texture, made on the main thread, and the sprite over it.
+Result<std::shared_ptr<Sprite>> MakeSprite(const Decoded& decoded,
+                                           const SpriteLoadOptions& options) {
+    if (!decoded.bitmap) return Error{decoded.bitmap.ErrorText()};
+    const Bitmap& bitmap = *decoded.bitmap;
     Renderer& renderer = Runtime::Get().GetHost().GetRenderer();
-    TextureId id = renderer.CreateTexture(*bitmap, TextureFilter::Linear);
-    if (!id) co_return Error{"the texture could not be made"};
-    auto texture = std::make_shared<Texture>(renderer, id, bitmap->width, bitmap->height);
+    TextureId id = renderer.CreateTexture(bitmap, TextureFilter::Linear);
+    if (!id) return Error{"the texture could not be made"};
+    auto texture = std::make_shared<Texture>(renderer, id, bitmap.width, bitmap.height);
     // SVG art is rasterised for its shown size, so its density follows from that size.
     float pixelsPerUnit = options.pixelsPerUnit > 0 ? options.pixelsPerUnit : 1;
-    if (vector) pixelsPerUnit = static_cast<float>(bitmap->width) / options.size.x;
+    if (decoded.vector) pixelsPerUnit = static_cast<float>(bitmap.width) / options.size.x;
     SpriteBorder border = options.border;
     border.left *= pixelsPerUnit;
     border.bottom *= pixelsPerUnit;
     border.right *= pixelsPerUnit;
     border.top *= pixelsPerUnit;
-    co_return Sprite::FromTexture(std::move(texture), border, pixelsPerUnit);
+    return Sprite::FromTexture(std::move(texture), border, pixelsPerUnit);
+}
+
+}  // namespace
+
+Task<Result<std::shared_ptr<Sprite>>> LoadSprite(Bytes bytes, SpriteLoadOptions options) {
+    ImageDecoder* decoder = &Runtime::Get().GetHost().Images();
+    Decoded decoded = co_await RunOnWorker(
+        [bytes = std::move(bytes), options, decoder] { return Decode(*decoder, bytes, options); });
+    co_return MakeSprite(decoded, options);
+}
+
+Task<Result<std::shared_ptr<Sprite>>> LoadSprite(std::function<Result<Bytes>()> read,
+                                                 SpriteLoadOptions options) {
+    ImageDecoder* decoder = &Runtime::Get().GetHost().Images();
+    Decoded decoded = co_await RunOnWorker([read = std::move(read), options, decoder] {
+        Result<Bytes> bytes = read();
+        if (!bytes) return Decoded{Error{bytes.ErrorText()}, false};
+        return Decode(*decoder, *bytes, options);
+    });
+    co_return MakeSprite(decoded, options);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 // pixel size it is shown at, both on a worker thread; the texture is made on the main thread.
 // Pictures beyond the bounds are refused before they are decoded.
 
+#include <functional>
 #include <memory>
 
 #include "engine/async/task.h"
@@ -31,6 +32,10 @@ struct SpriteLoadOptions {
 
 // Decodes on a worker of the running application and answers the sprite on the main thread.
 Task<Result<std::shared_ptr<Sprite>>> LoadSprite(Bytes bytes, SpriteLoadOptions options);
+// The same for bytes that `read` fetches on the worker first: reading and decoding in one job
+// spare the main thread a hand-over (a frame) between them.
+Task<Result<std::shared_ptr<Sprite>>> LoadSprite(std::function<Result<Bytes>()> read,
+                                                 SpriteLoadOptions options);
 
 // The decoding step alone, as it runs on the worker; checks what the decoder answers.
 Result<Bitmap> DecodePicture(ImageDecoder& decoder, ByteView bytes,

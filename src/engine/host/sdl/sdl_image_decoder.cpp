@@ -28,18 +28,25 @@ SDL_RWops* Source(std::span<const std::uint8_t> bytes) {
 }
 
 Result<Bitmap> ToBitmap(SurfacePtr surface) {
+    // A palette or a colour key needs the surface conversion, which knows them; the common
+    // case (a decoded photograph) is converted straight into the bitmap's own pixels, so that
+    // no converted surface holds a third copy of a large picture beside the other two.
+    if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get())) {
+        SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) return Error{fmt::format("cannot convert the picture: {}", SDL_GetError())};
+        surface = std::move(rgba);
+    }
     // RGBA32 names the byte order in memory, whatever the machine's endianness.
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return Error{fmt::format("cannot convert the picture: {}", SDL_GetError())};
-    Bitmap bitmap{rgba->w, rgba->h, {}};
-    std::size_t rowBytes = static_cast<std::size_t>(rgba->w) * 4;
-    bitmap.pixels.resize(rowBytes * rgba->h);
-    if (SDL_LockSurface(rgba.get()) != 0)
+    Bitmap bitmap{surface->w, surface->h, {}};
+    int pitch = surface->w * 4;
+    bitmap.pixels.resize(static_cast<std::size_t>(pitch) * surface->h);
+    if (SDL_LockSurface(surface.get()) != 0)
         return Error{fmt::format("cannot read the picture: {}", SDL_GetError())};
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(bitmap.Row(y), static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    rowBytes);
-    SDL_UnlockSurface(rgba.get());
+    int converted =
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                          surface->pitch, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), pitch);
+    SDL_UnlockSurface(surface.get());
+    if (converted != 0) return Error{fmt::format("cannot convert the picture: {}", SDL_GetError())};
     return bitmap;
 }
 
