@@ -7,7 +7,10 @@
 //
 // It exits non-zero when any seed or round found a fault, and says which and how to replay it.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -50,6 +53,19 @@ fs::path WorkRoot() {
     std::error_code error;
     if (fs::is_directory("/dev/shm", error) && access("/dev/shm", W_OK) == 0) return "/dev/shm";
     return fs::temp_directory_path();
+}
+
+// A working folder of this run's own under the work root: two runs at once on one machine (the
+// tests of two checkouts) must neither play in nor clear each other's seed folders, nor start
+// their seeds on the other's backend.
+std::optional<fs::path> FreshFolder(const std::string& name) {
+    std::string pattern = (WorkRoot() / (name + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        fmt::print(stderr, "harrowmere-soak: cannot make a working folder {}: {}\n", pattern,
+                   strerror(errno));
+        return std::nullopt;
+    }
+    return fs::path(pattern);
 }
 
 fs::path DefaultBackend() {
@@ -251,7 +267,12 @@ void PrintReached(const nlohmann::json& summaries) {
 }
 
 int RunSeeds(SeedsOptions options) {
-    if (options.folder.empty()) options.folder = WorkRoot() / "harrowmere-soak";
+    bool ownFolder = options.folder.empty();
+    if (ownFolder) {
+        auto folder = FreshFolder("harrowmere-soak");
+        if (!folder) return 2;
+        options.folder = *folder;
+    }
     fs::create_directories(options.folder);
     nlohmann::json summaries = nlohmann::json::array();
     int failed = 0;
@@ -287,9 +308,15 @@ int RunSeeds(SeedsOptions options) {
     if (failed < 0) return 2;
     fmt::print("{} of {} seeds clean ({} game minutes each)\n", count - failed, count,
                options.minutes);
-    if (failed > 0)
+    if (failed > 0) {
         fmt::print("replay one with: harrowmere-soak --seeds N-N --minutes {} --verbose\n",
                    options.minutes);
+        fmt::print("the failed seeds' folders and logs are in {}\n", options.folder.string());
+    } else if (ownFolder) {
+        // Nothing in it is worth keeping, and it takes memory where the work root is memory.
+        std::error_code error;
+        fs::remove_all(options.folder, error);
+    }
     return failed == 0 ? 0 : 1;
 }
 
