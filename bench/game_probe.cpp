@@ -220,6 +220,10 @@ public:
         if (!clock || !clock->GetNode().ActiveInHierarchy() || !clock->_canvasGroup) return 0;
         return clock->_canvasGroup->Alpha();
     }
+    bool OverlayFading() {
+        hm::LoadingScreenClock* clock = hm::TransitionManager::ClockScreen();
+        return clock && clock->GetNode().ActiveInHierarchy() && clock->IsFading();
+    }
     hm::ImageContainer* Board() {
         auto views = Runtime().Scenes().FindObjectsOfType<hm::GamePlayView>();
         return views.empty() ? nullptr : views.front()->Board();
@@ -376,7 +380,11 @@ bool Cached(const std::filesystem::path& dataFolder, int level) {
 }
 
 struct Opening {
-    double workMs = 0;     // from the overlay fully shown to the new board's pictures and points
+    // From the overlay fully shown to the new board's pictures and points, less the overlay's
+    // fixed fades the flow waits for meanwhile (a second show of the covering overlay fades
+    // for its 0.2 s all the same).
+    double workMs = 0;
+    double fadingMs = 0;   // the part of that span set aside as fading
     double coveredMs = 0;  // from the overlay fully shown to its fade out beginning
     bool cached = false;
     bool adShown = false;
@@ -391,10 +399,18 @@ Opening ContinueTimed(Player& player, const std::filesystem::path& dataFolder, i
     // Held, so that no new picture or marker can take the old one's address.
     Player::BoardState previous = player.BoardShows();
     std::optional<std::int64_t> covered, loaded, uncovering;
+    std::int64_t lastFrame = 0, fading = 0;
+    bool wasFading = false;
     player.onFrame = [&] {
         float alpha = player.OverlayAlpha();
-        if (!covered && alpha >= 0.999f) covered = MonotonicNs();
-        if (covered && !loaded && player.PicturesPlaced(previous)) loaded = MonotonicNs();
+        std::int64_t now = MonotonicNs();
+        // The time since the last frame ended with the covering overlay still fading went to
+        // the fade.
+        if (covered && !loaded && wasFading) fading += now - lastFrame;
+        lastFrame = now;
+        wasFading = player.OverlayFading() && alpha >= 0.999f;
+        if (!covered && alpha >= 0.999f) covered = now;
+        if (covered && !loaded && player.PicturesPlaced(previous)) loaded = now;
         if (covered && !uncovering && alpha < 0.999f) uncovering = MonotonicNs();
         opening.adShown = opening.adShown || player.Find("TestAd") != nullptr;
     };
@@ -407,7 +423,10 @@ Opening ContinueTimed(Player& player, const std::filesystem::path& dataFolder, i
         },
         fmt::format("level {}", nextLevel), 60);
     player.onFrame = nullptr;
-    if (covered && loaded) opening.workMs = static_cast<double>(*loaded - *covered) / 1e6;
+    if (covered && loaded) {
+        opening.fadingMs = static_cast<double>(fading) / 1e6;
+        opening.workMs = static_cast<double>(*loaded - *covered - fading) / 1e6;
+    }
     if (covered && uncovering)
         opening.coveredMs = static_cast<double>(*uncovering - *covered) / 1e6;
     return opening;
@@ -446,7 +465,7 @@ int RunPlayProbe(const GameOptions& options) {
     player.recording = &played;
     player.WinLevel();
 
-    std::vector<double> openings, uncachedOpenings, coveredOpenings;
+    std::vector<double> openings, uncachedOpenings, coveredOpenings, fadingOpenings;
     int adsDuringOpenings = 0;
     constexpr int kRealSpeedLevels = 8;
     int level = 1;
@@ -457,7 +476,10 @@ int RunPlayProbe(const GameOptions& options) {
         else if (level + 1 >= 3)  // level 2 is fetched while level 1 is played
         {
             (opening.cached ? openings : uncachedOpenings).push_back(opening.workMs);
-            if (opening.cached) coveredOpenings.push_back(opening.coveredMs);
+            if (opening.cached) {
+                coveredOpenings.push_back(opening.coveredMs);
+                fadingOpenings.push_back(opening.fadingMs);
+            }
         }
         player.Settle(0.5);
         player.WinLevel();
@@ -519,6 +541,7 @@ int RunPlayProbe(const GameOptions& options) {
     figures["open_samples"] = openings;
     figures["uncached_open_samples"] = uncachedOpenings;
     figures["open_covered_samples"] = coveredOpenings;
+    figures["open_fading_samples"] = fadingOpenings;
     figures["ads_during_openings"] = adsDuringOpenings;
     figures["levels"] = options.levels;
     figures["peak_mb_20"] = memory20.peakMb;

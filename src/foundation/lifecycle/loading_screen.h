@@ -17,6 +17,8 @@ public:
     engine::Task<> Show() override;
     engine::Task<> Hide() override;
     bool IsShown() const { return GetNode().ActiveSelf() && _showing; }
+    // A fade in or out is running: the overlay's fixed 0.2 s, which its callers wait for.
+    bool IsFading() const { return _tweener.IsPlaying(); }
 
     // False while the overlay is shown: no picture zooms under it.
     static bool ZoomGesturesAllowed();
