@@ -234,6 +234,35 @@ UIButton& IconButton(Node& parent, std::string name, std::string_view icon, floa
     return button;
 }
 
+engine::Vec2 SwitchSize() {
+    const float height = T().touch.minimum;
+    return {height * 120 / 64, height};
+}
+
+AnimatedToggle& Switch(Node& parent, std::string name) {
+    const engine::Vec2 size = SwitchSize();
+    Node& node = parent.AddChild(std::move(name));
+    node.Transform().Place({0.5f, 0.5f}, size);
+    Sized(node, size);
+    auto& off = node.AddComponent<ArtImage>();
+    off.SetArt("toggle_track_off");
+    // The teal track fades in over the grey one: both in their own colours, not tinted.
+    Node& on = node.AddChild("On");
+    on.Transform().Stretch();
+    auto& track = on.AddComponent<ArtImage>();
+    track.SetArt("toggle_track_on");
+    track.SetRaycastTarget(false);
+    Node& knob = node.AddChild("Knob");
+    knob.Transform().Place({0.5f, 0.5f}, {size.y - 12, size.y - 12});
+    knob.AddComponent<ArtImage>().SetArt("toggle_knob");
+    auto& toggle = node.AddComponent<AnimatedToggle>();
+    toggle._targetGraphic = &track;
+    toggle._handle = &knob;
+    toggle._inactiveColor = engine::Color::White().WithAlpha(0);
+    toggle._activeColor = engine::Color::White();
+    return toggle;
+}
+
 namespace {
 template <typename Group>
 Node& Line(Node& parent, std::string name, float spacing, engine::TextAnchor alignment,
@@ -322,6 +351,7 @@ PopupParts PopupFrame(Node& parent, std::string name, PopupFrameStyle style) {
 
     Node& content = Column(panel, "Content", theme.spacing.m);
     Node& buttons = Row(panel, "Buttons", theme.spacing.m);
+    buttons.SetActive(style.buttonRow);
 
     if (!style.title.empty()) {
         Node& title = Title(panel, style.title, std::min(width - 80, 780.f));

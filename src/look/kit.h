@@ -18,6 +18,7 @@
 #include "look/parts.h"
 #include "look/theme.h"
 #include "ui/controls/ui_button.h"
+#include "ui/controls/ui_toggle.h"
 
 namespace hm::look {
 
@@ -63,6 +64,10 @@ UIButton& Button(engine::Node& parent, std::string name, ButtonStyle style);
 void SetButtonRole(UIButton& button, ButtonRole role);
 // A round paper button with an icon.
 UIButton& IconButton(engine::Node& parent, std::string name, std::string_view icon, float size = 0);
+// An on-off switch in the toggle art at its own proportions, as high as a finger needs: grey
+// while off, teal while on, the knob sliding between. Callers listen to its Changed.
+AnimatedToggle& Switch(engine::Node& parent, std::string name);
+engine::Vec2 SwitchSize();
 
 // Children side by side, one above the other, or in cells; centred.
 engine::Node& Row(engine::Node& parent, std::string name, float spacing = -1);
@@ -86,6 +91,9 @@ struct PopupFrameStyle {
     std::string_view title;  // a key; empty for no ribbon
     bool closeButton = true;
     float width = 0;  // 0 takes the theme's popup width
+    // False for a popup whose content holds all it shows: an empty row would still take the
+    // column's gap and leave the panel's foot deeper than its head.
+    bool buttonRow = true;
 };
 struct PopupParts {
     engine::Node& root;

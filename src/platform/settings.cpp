@@ -27,6 +27,7 @@ constexpr Key Keys[] = {
     {"probe_url_zh", &Settings::probeUrlZh, true},
     {"site_url", &Settings::siteUrl, true},
     {"store_url", &Settings::storeUrl, true},
+    {"ios_store_url", &Settings::iosStoreUrl, true},
     {"cloud_folder", &Settings::cloudFolder, false},
     {"protection_salt", &Settings::protectionSalt, false},
     {"protection_pass_phrase", &Settings::protectionPassPhrase, false},

@@ -25,8 +25,10 @@ struct Settings {
     std::string probeUrlZh;
     // The publisher's site, under which the terms and privacy pages are.
     std::string siteUrl;
-    // The store page of the game.
+    // The store pages of the game: the Android one, the platform this build is for, and the
+    // iOS one.
     std::string storeUrl;
+    std::string iosStoreUrl;
     std::string cloudFolder;
     // The secrets of the game's text ciphers, never logged or shown: the key-derivation salt
     // (13 bytes, as 26 hexadecimal digits), the pass phrase (16 characters or more) and the

@@ -155,6 +155,19 @@ TEST_F(AnalyticsHubTest, SlowServicesHoldUpStartUpOnlyForABoundedTime) {
     EXPECT_EQ(Analytics::ProviderCount(), 3u);
 }
 
+// Services that never come up cost each wait its five seconds and no more.
+TEST_F(AnalyticsHubTest, ServicesThatNeverStartAreGivenUpAfterFiveSecondsEach) {
+    fakes.platform.unavailableChecks = 1000;
+    fakes.social.initialized = false;
+    double started = runtime->GetScheduler().Time();
+    auto answer = StartHandler();
+    double waited = runtime->GetScheduler().Time() - started;
+    EXPECT_FALSE(answer.count("PlatformAnalyticsProvider"));
+    EXPECT_EQ(fakes.platform.dependencyChecks, PlatformAnalyticsProvider::DependencyChecks);
+    EXPECT_LE(waited, 2 * 5.0 + 0.5);
+    EXPECT_GE(waited, 5.0);
+}
+
 TEST_F(AnalyticsHubTest, FailedStartUpRegistersNothing) {
     fakes.metrics.failStart = true;
     auto answer = StartHandler();

@@ -20,6 +20,7 @@
 #include "daily/daily_popups.h"
 #include "daily/data/daily_config.h"
 #include "daily/data/daily_repositories.h"
+#include "engine/assets/bundle.h"
 #include "engine/io/temporary_folder.h"
 #include "foundation/lifecycle/loading_screen.h"
 #include "foundation/records/storage.h"
@@ -203,6 +204,9 @@ protected:
 
     engine::TemporaryFolder data;
 
+    void BrokenBonusIsDroppedAndRetried(const engine::Bytes& broken, int& bonusScreens);
+    const backend::ContentCatalogue& Catalogue() const { return *_catalogue; }
+
 private:
     std::unique_ptr<backend::ContentCatalogue> _catalogue;
     std::string _token = backend::MakeToken();
@@ -365,16 +369,16 @@ TEST_F(BonusRouteTest, RefusingTheStorageScreensAdKeepsThePlayerThere) {
     ASSERT_TRUE(game->Until([&] { return game->ActiveScene() == "Lobby"; }, 30s));
 }
 
-TEST_F(BonusRouteTest, ABonusLevelThatCannotBePlayedIsDroppedAndItsRetryNeedsNoAd) {
+// A cached bundle of June's bonus level that cannot be played: the connection popup, uncovered,
+// with the bundle dropped; Try again plays the backend's bundle without a second ad.
+void BonusRouteTest::BrokenBonusIsDroppedAndRetried(const engine::Bytes& broken,
+                                                    int& bonusScreens) {
     auto game = Start();
     ToLobby(*game);
     Progress(*game, 3);
-    // The cached bundle of June's bonus level has lost its differences.
     std::filesystem::path cached =
         data.Path() / daily::Config::LocalBonusLevelsFolder() / "202606.corvane3d";
     std::filesystem::create_directories(cached.parent_path());
-    std::string base = "assets/sprites/game/202606";
-    engine::Bytes broken = engine::MakeZip({{base + "u.jpg", "up"}, {base + "d.jpg", "down"}});
     std::ofstream(cached, std::ios::binary)
         .write(reinterpret_cast<const char*>(broken.data()),
                static_cast<std::streamsize>(broken.size()));
@@ -385,10 +389,10 @@ TEST_F(BonusRouteTest, ABonusLevelThatCannotBePlayedIsDroppedAndItsRetryNeedsNoA
     TapButton(*game, "Month6", "Play");
     ASSERT_TRUE(game->Until([] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }, 60s));
     EXPECT_FALSE(std::filesystem::exists(cached)) << "dropped, so the retry fetches it anew";
-    EXPECT_EQ(std::count(game->scenesLoaded.begin(), game->scenesLoaded.end(), "BonusGame"), 0);
+    bonusScreens = static_cast<int>(
+        std::count(game->scenesLoaded.begin(), game->scenesLoaded.end(), "BonusGame"));
     ASSERT_TRUE(game->Until([&] { return OverlayDown(); }));
 
-    // Try again: the backend's bundle, and no second ad for the same choice.
     game->Tap("Try");
     bool adShown = false;
     ASSERT_TRUE(game->Until(
@@ -398,6 +402,31 @@ TEST_F(BonusRouteTest, ABonusLevelThatCannotBePlayedIsDroppedAndItsRetryNeedsNoA
         },
         60s));
     EXPECT_FALSE(adShown);
+}
+
+TEST_F(BonusRouteTest, ABonusLevelWithoutItsDifferencesIsDroppedAndItsRetryNeedsNoAd) {
+    std::string base = "assets/sprites/game/202606";
+    int bonusScreens = -1;
+    BrokenBonusIsDroppedAndRetried(
+        engine::MakeZip({{base + "u.jpg", "up"}, {base + "d.jpg", "down"}}), bonusScreens);
+    EXPECT_EQ(bonusScreens, 0);
+}
+
+TEST_F(BonusRouteTest, ABonusLevelWithoutItsFirstPictureIsDroppedAndItsRetryNeedsNoAd) {
+    auto served = Catalogue().Find("Glimmora/BonusAndroid/202606.corvane3d");
+    ASSERT_TRUE(served);
+    auto bundle = engine::Bundle::Open(served->body);
+    ASSERT_TRUE(bundle);
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const std::string& name : bundle->Names()) {
+        if (name == "assets/sprites/game/202606u.jpg") continue;
+        auto bytes = bundle->Read(name);
+        ASSERT_TRUE(bytes);
+        kept.emplace_back(name, std::string(engine::AsText(*bytes)));
+    }
+    ASSERT_EQ(kept.size() + 1, bundle->Names().size());
+    int bonusScreens = -1;
+    BrokenBonusIsDroppedAndRetried(engine::MakeZip(kept), bonusScreens);
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "daily/daily_fixture.h"
+#include "foundation/records/game_data_repository.h"
+#include "foundation/records/storage.h"
+#include "meta/meta_popups.h"
+#include "meta/shop/shop_popup.h"
 
 namespace hm::daily {
 namespace {
@@ -10,7 +14,9 @@ namespace {
 class DailyPopupsTest : public testing::DailyScreenTest {
 protected:
     DailyPopupsTest() {
-        InstallPopups({BuildMonthCompletePopup, BuildBonusCompletePopup, BuildDailyPromoPopup});
+        RegisterMetaTemplates();
+        InstallPopups({BuildMonthCompletePopup, BuildBonusCompletePopup, BuildDailyPromoPopup,
+                       BuildShopPopup});
         app.Frames(2);
     }
 
@@ -85,6 +91,21 @@ TEST_F(DailyPopupsTest, MoreGamesOpensOverTheResultWhichStillWaits) {
     app.Back();
     ASSERT_TRUE(app.WaitUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, BonusCompleteResult::Default);
+}
+
+// The shop is not offered on the bonus result, but its button, though hidden, is wired.
+TEST_F(DailyPopupsTest, TheBonusResultsHiddenShopButtonStillOpensTheShopOverIt) {
+    GameDataRepository* game = Await(Storage::GetRepository<GameDataRepository>());
+    ASSERT_TRUE(game);
+    std::optional<BonusCompletePopup::ResultType> answer;
+    Open<BonusCompletePopup>(answer, BonusCompleteData{game, 15});
+    EXPECT_FALSE(Result()._shopButton->GetNode().ActiveInHierarchy());
+    Result()._shopButton->Click.Raise();
+    ASSERT_TRUE(app.WaitUntil([] {
+        auto* top = dynamic_cast<ViewManager::BaseContext*>(PopupManager::TopPopup().get());
+        return top && dynamic_cast<ShopPopup*>(top->View);
+    }));
+    EXPECT_FALSE(answer);
 }
 
 TEST_F(DailyPopupsTest, TheInvitationAnswersNowOrLater) {

@@ -109,7 +109,10 @@ TEST_P(KitTest, ArtIsRasterisedForTheScreensPixels) {
     EXPECT_NEAR(pixels.x, std::ceil(192 * scale), 1);
     // A window twice as large draws the art again at twice the pixels.
     app.Host().Resize(static_cast<int>(GetParam().x * 2), static_cast<int>(GetParam().y * 2));
+    // The art is drawn again on a worker: each frame lets it finish first, so a busy machine
+    // cannot run the wait out of frames.
     EXPECT_TRUE(app.WaitUntil([&] {
+        app.App().GetScheduler().DrainWorkers();
         return app.Host().Recorder().TextureSize(face->GetSprite()->TextureHandle()).x >
                pixels.x * 1.9f;
     }));

@@ -73,6 +73,10 @@ TEST_F(DesktopPlatformTest, TheReviewPromptAnswersAtOnceAndShowsUntilThePlayerCh
     SystemDialog* prompt = Top();
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->TitleText(), "Enjoying Harrowmere?");
+    // Later is no smaller than Rate: the answers differ by colour only.
+    app.Frames(1);
+    EXPECT_EQ(prompt->ButtonAt(0)->Transform().WorldRect().height,
+              prompt->ButtonAt(1)->Transform().WorldRect().height);
     app.Wait(std::chrono::milliseconds(200));
     app.TapAt(look::LookTest::Middle(prompt->ButtonAt(1)->GetNode()));  // Rate
     app.Frames(1);

@@ -16,6 +16,7 @@
 #include "engine/io/temporary_folder.h"
 #include "game/board/base_image_container.h"
 #include "game/board/game_play_view.h"
+#include "game/board/point.h"
 #include "game/results/win_popups.h"
 #include "game_settings.h"
 #include "look/strings.h"
@@ -88,8 +89,18 @@ protected:
     // (the chest, a test ad, the win popup's Continue) until the next level's board is there or
     // the game is back in the lobby. Answers whether a chest was opened on the way.
     bool WinOneLevel(AppDriver& game) {
+        // The board stays the same from level to level, and the won level's differences stay
+        // on it until the next level's pictures are decoded: wait for one still hidden.
         ImageContainer* board = nullptr;
-        EXPECT_TRUE(game.Until([&] { return (board = game.PlayingBoard()) != nullptr; }, 60s))
+        EXPECT_TRUE(game.Until(
+            [&] {
+                board = game.PlayingBoard();
+                if (!board) return false;
+                for (const auto& point : board->UpPoints)
+                    if (point && point->IsHidden()) return true;
+                return false;
+            },
+            60s))
             << "no level started";
         if (!board) return false;
         game.Frames(4 * 60);  // the opening fade and the first instruction

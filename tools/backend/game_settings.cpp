@@ -15,7 +15,8 @@ nlohmann::ordered_json GameSettings(const std::string& baseUrl, const std::strin
             {"probe_url_fa", probe},
             {"probe_url_zh", probe},
             {"site_url", baseUrl + std::string(kSiteFolder)},
-            {"store_url", baseUrl + std::string(kSiteFolder) + "store/"}};
+            {"store_url", baseUrl + std::string(kSiteFolder) + "store/"},
+            {"ios_store_url", baseUrl + std::string(kSiteFolder) + "store/"}};
 }
 
 }  // namespace backend

@@ -46,8 +46,9 @@ class PlatformAnalyticsProvider : public IAnalytics {
 public:
     static constexpr const char* InstanceIdKey = "firebase-instance-id";
     // The dependency check is asked this often, a second of game time apart, before the
-    // provider gives up and answers false: start-up must go on without it.
-    static constexpr int DependencyChecks = 10;
+    // provider gives up and answers false: start-up must go on without it, and no wait on an
+    // outside service holds the start-up screen for more than five seconds.
+    static constexpr int DependencyChecks = 5;
 
     PlatformAnalyticsProvider(IPlatformAnalyticsService* service,
                               std::shared_ptr<engine::Preferences> preferences,
@@ -76,8 +77,9 @@ private:
 // Started but never registered: it delivers nothing.
 class SocialSdkProvider : public IAnalytics {
 public:
-    // Longest wait, in game seconds, for the SDK to report itself started.
-    static constexpr double InitLimitSeconds = 10;
+    // Longest wait, in game seconds, for the SDK to report itself started: the bound of every
+    // wait on an outside service during start-up.
+    static constexpr double InitLimitSeconds = 5;
 
     explicit SocialSdkProvider(ISocialSdk* sdk) : _sdk(sdk) {}
     engine::Task<bool> Init() override;

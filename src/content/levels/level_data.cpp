@@ -96,7 +96,8 @@ engine::Task<std::shared_ptr<engine::Sprite>> LevelData::LoadPicture(std::string
     if (!bytes) co_return nullptr;
     // Art (built-in pictures may be drawn) is rasterised at the width a picture takes on the
     // design screen, in the proportions of the board's reference picture.
-    engine::SpriteLoadOptions options{.size = {1080.0f, 1080.0f * 11.55f / 17.9f}};
+    engine::SpriteLoadOptions options{
+        .size = {1080.0f, 1080.0f * kPictureUnitsHigh / kPictureUnitsWide}};
     auto sprite = co_await engine::LoadSprite(std::move(*bytes), options);
     if (!sprite) {
         engine::Log::Warning("[Level] The picture {} is unreadable: {}", name, sprite.ErrorText());

@@ -6,8 +6,12 @@
 
 namespace hm {
 
-// One difference of a points file, in the board's reference units (17.9 by 11.55, origin at
-// the picture's bottom-left corner, y up).
+// The size of the board's reference picture, in the units every points file is measured in.
+inline constexpr float kPictureUnitsWide = 17.9f;
+inline constexpr float kPictureUnitsHigh = 11.55f;
+
+// One difference of a points file, in those units (origin at the picture's bottom-left corner,
+// y up).
 struct PointData {
     int id = 0;
     float x = 0;

@@ -273,4 +273,8 @@ std::string URIHelper::AndroidAppLink() {
     return platform::Current().settings.storeUrl;
 }
 
+std::string URIHelper::iOSAppLink() {
+    return platform::Current().settings.iosStoreUrl;
+}
+
 }  // namespace hm

@@ -59,6 +59,7 @@ public:
     // The store page of the platform this build is for: the Android one.
     static std::string AppLink() { return AndroidAppLink(); }
     static std::string AndroidAppLink();
+    static std::string iOSAppLink();
 };
 
 }  // namespace hm

@@ -8,8 +8,8 @@
 #include "daily/data/daily_utils.h"
 #include "engine/tween/tweens.h"
 #include "foundation/audio/sound_manager.h"
-#include "game/board/miss_click_time.h"
 #include "game/board/point.h"
+#include "game/board/time_texts.h"
 
 namespace hm::daily {
 
@@ -145,9 +145,7 @@ engine::Task<> BonusGameView::Resume() {
 void BonusGameView::Reset() {
     if (BonusGameImageContainer* board = _container.Get()) board->Reset();
     if (engine::Node* content = _missClickTimeContent.Get())
-        for (const auto& child : content->Children())
-            if (!_missClickTimeText || child.get() != &_missClickTimeText->GetNode())
-                child->Destroy();
+        ClearMissClickTimes(_missClickTimeText.Get(), *content);
     SetProgress(0);
 }
 
@@ -156,14 +154,8 @@ int BonusGameView::Score() const {
     return counter ? counter->Score() : 0;
 }
 
-std::string BonusGameView::FormatTime(Time time) {
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time).count();
-    if (seconds < 0) seconds = 0;
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
-}
-
 void BonusGameView::UpdateTime(Time time) {
-    if (engine::Text* text = _timerText.Get()) text->SetText(FormatTime(time));
+    if (engine::Text* text = _timerText.Get()) text->SetText(FormatCountdown(time));
 }
 
 void BonusGameView::CreateMissClick(engine::Vec3 position) {

@@ -79,7 +79,7 @@ class BonusBoardFitter : public engine::ComponentBase<BonusBoardFitter> {
 public:
     engine::Ref<engine::Node> strip, up, down;
     float gap = 24;
-    float aspect = 17.9f / 11.55f;
+    float aspect = kPictureUnitsWide / kPictureUnitsHigh;
 
     void Fit();
 
@@ -147,7 +147,6 @@ protected:
 private:
     void SetProgress(float progress);
     void ApplyTravel();
-    static std::string FormatTime(Time time);
 
     engine::Tween _tween;
     bool _isPaused = false;

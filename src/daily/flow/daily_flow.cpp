@@ -45,6 +45,7 @@ engine::Task<> DailyFlow::Start() {
     _dailyRepository = co_await Storage::GetRepository<DailyDataRepository>();
     _appDataRepository = co_await Storage::GetRepository<AppDataRepository>();
     _gameDataRepository = co_await Storage::GetRepository<GameDataRepository>();
+    _reports.SetRepository(_gameDataRepository);
     _bonusRepository = co_await Storage::GetRepository<BonusStorageDataRepository>();
     _questRepository = co_await Storage::GetRepository<DailyQuestDataRepository>();
     if (!_dailyRepository || !_gameDataRepository || !_bonusRepository || !_questRepository) {

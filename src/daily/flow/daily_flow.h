@@ -28,6 +28,7 @@
 #include "foundation/flow/flow_manager.h"
 #include "foundation/flow/module.h"
 #include "foundation/records/game_data.h"
+#include "game/flow/level_reports.h"
 
 namespace hm {
 class ContentManager;
@@ -157,7 +158,7 @@ private:
     BundlePtr _bundle;
     std::string _levelPath;
     MonthSelectedEventArgs _monthSelectedCurrentArgs;
-    std::string _zoomEventCache;
+    LevelReports _reports;
 
     engine::Subscription _backPressed;
     engine::Subscription _onDispose;

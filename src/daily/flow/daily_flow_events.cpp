@@ -1,9 +1,5 @@
 // What the daily flow reports of a stage: analytics events and quest progress.
 
-#include <algorithm>
-
-#include <fmt/format.h>
-
 #include "ads_analytics/analytics/analytics.h"
 #include "daily/data/daily_config.h"
 #include "daily/flow/daily_flow.h"
@@ -27,10 +23,7 @@ void DailyFlow::Report(DailyQuestType type, int value, DailyQuestAchievementType
 
 void DailyFlow::SendFirstTime(bool GameData::* flag, const char* name,
                               const std::string& levelPath) {
-    if (!_gameDataRepository || _gameDataRepository->Data().*flag) return;
-    SendNamed(name, levelPath);
-    auto scope = _gameDataRepository->GetUpdateBridge();
-    scope.operator->()->*flag = true;
+    _reports.SendFirstTime(flag, name, EventParams{{"Name", levelPath}});
 }
 
 void DailyFlow::DailyOpenedEvent(const std::string& levelPath) {
@@ -79,8 +72,7 @@ void DailyFlow::PausePopupHomeClickedEvent(const std::string& levelPath) {
 }
 
 void DailyFlow::ZoomChangedEvent(const std::string& levelPath) {
-    if (levelPath != _zoomEventCache) {
-        _zoomEventCache = levelPath;
+    if (_reports.FirstZoomOf(levelPath)) {
         Report(DailyQuestType::ZoomUsing, 0, DailyQuestAchievementType::None);
         SendNamed("ZoomUsed", levelPath);
     }
@@ -89,12 +81,7 @@ void DailyFlow::ZoomChangedEvent(const std::string& levelPath) {
 
 void DailyFlow::PointClickedEvent() {
     Report(DailyQuestType::ItemFinding, 0, DailyQuestAchievementType::None);
-    if (!_gameDataRepository) return;
-    auto scope = _gameDataRepository->GetUpdateBridge();
-    int count = ++scope->CountClickedPoints;
-    const std::vector<int>& milestones = AnalyticsData::DiffFounded();
-    if (std::find(milestones.begin(), milestones.end(), count) != milestones.end())
-        Analytics::SendCustomEvent(fmt::format("dif_{}_found", count));
+    _reports.CountFoundDifference(std::nullopt);
 }
 
 void DailyFlow::AddTimeEvent() {

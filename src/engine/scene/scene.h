@@ -91,6 +91,8 @@ public:
     // Destroys what was asked to be destroyed, then performs a requested scene load.
     void EndOfFrame();
     void Notify(const std::function<void(Component&)>& step);
+    // Components waiting for their first-frame start; an inactive one waits in none.
+    std::size_t PendingStarts() const { return _pendingStart.size(); }
     void SetScreenSize(Vec2 size);
     Vec2 ScreenSize() const { return _screenSize; }
     // Unloads everything, persistent objects too; for quitting.

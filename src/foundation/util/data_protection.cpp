@@ -1,6 +1,7 @@
 #include "foundation/util/data_protection.h"
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 #include <openssl/evp.h>
@@ -40,6 +41,10 @@ engine::Result<engine::Bytes> Run(bool encrypt, engine::ByteView input, engine::
     const EVP_CIPHER* cipher = CipherFor(key.size());
     if (!cipher) return engine::Error{"the key must be 16, 24 or 32 bytes long"};
     if (iv.size() != 16) return engine::Error{"the initialisation vector must be 16 bytes long"};
+    // The cipher counts in int: a longer input would be cut to its length modulo 4 GiB and a part
+    // of it answered as the whole.
+    if (input.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - 32)
+        return engine::Error{"the data is too large to encrypt in one piece"};
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
                                                                             EVP_CIPHER_CTX_free);
     if (!context ||

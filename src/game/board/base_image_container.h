@@ -25,8 +25,8 @@ public:
     engine::Event<> ZoomChanged;
 
     // The reference picture the points files are measured in, and a marker's side.
-    float OldImageWidth = 17.9f;
-    float OldImageHeight = 11.55f;
+    float OldImageWidth = kPictureUnitsWide;
+    float OldImageHeight = kPictureUnitsHigh;
     float OldPointSize = 2;
 
     engine::Ref<engine::Node> canvas;  // parent of the miss markers

@@ -24,7 +24,7 @@ public:
     float headerHeight = 130;
     float stripHeight = 120;
     float gap = 14;
-    float aspect = 17.9f / 11.55f;
+    float aspect = kPictureUnitsWide / kPictureUnitsHigh;
 
     void Fit();
 

@@ -1,9 +1,7 @@
 #include "game/board/game_play_view.h"
 
-#include <fmt/format.h>
-
 #include "engine/tween/tweens.h"
-#include "game/board/miss_click_time.h"
+#include "game/board/time_texts.h"
 
 namespace hm {
 
@@ -45,19 +43,11 @@ void GamePlayView::Reset() {
     if (ImageContainer* board = _container.Get()) board->Reset();
     SetProgressBar();
     if (engine::Node* content = _missClickTimeContent.Get())
-        for (const auto& child : content->Children())
-            if (!_missClickTimeText || child.get() != &_missClickTimeText->GetNode())
-                child->Destroy();
-}
-
-std::string GamePlayView::FormatTime(Time time) {
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(time).count();
-    if (seconds < 0) seconds = 0;
-    return fmt::format("{:02}:{:02}", (seconds / 60) % 60, seconds % 60);
+        ClearMissClickTimes(_missClickTimeText.Get(), *content);
 }
 
 void GamePlayView::UpdateTime(Time time) {
-    if (engine::Text* text = _timerText.Get()) text->SetText(FormatTime(time));
+    if (engine::Text* text = _timerText.Get()) text->SetText(FormatCountdown(time));
 }
 
 void GamePlayView::SetFreezeMode(bool state) {
@@ -66,7 +56,8 @@ void GamePlayView::SetFreezeMode(bool state) {
     if (TrailController* trail = _trailController.Get()) trail->SetFreezeMode(state);
     if (engine::Text* text = _timerText.Get()) {
         engine::Tweens::Kill(*text);
-        engine::Tweens::Fade(*text, state ? 0.5f : 1.f, 0.4s);
+        // Dimmed, yet still readable on the frost.
+        engine::Tweens::Fade(*text, state ? 0.75f : 1.f, 0.4s);
     }
     if (engine::Image* frost = _frost.Get()) {
         engine::Tweens::Kill(*frost);

@@ -69,8 +69,6 @@ protected:
     void Awake() override;
 
 private:
-    static std::string FormatTime(Time time);
-
     engine::Completion<> _artReady;
     BoardArt _art;
     bool _frozen = false;

@@ -49,6 +49,7 @@ engine::Task<> MainFlow::Start() {
 
     _appRepository = co_await Storage::GetRepository<AppDataRepository>();
     _gameRepository = co_await Storage::GetRepository<GameDataRepository>();
+    _reports.SetRepository(_gameRepository);
     _questRepository = co_await Storage::GetRepository<DailyQuestDataRepository>();
     if (!_appRepository || !_gameRepository || !_questRepository) {
         engine::Log::Error("The main flow cannot start without the player's records");

@@ -18,6 +18,7 @@
 #include "foundation/flow/flow_manager.h"
 #include "foundation/flow/module.h"
 #include "foundation/records/game_data.h"
+#include "game/flow/level_reports.h"
 #include "game/flow/main_flow_parts.h"
 #include "meta/quests/daily_quest_popup.h"
 
@@ -114,8 +115,7 @@ private:
     void SendLevelEvent(const std::string& name);
     void SendNumberedLevelEvent(const char* pattern);
     void SendLevelAchieved(double levelTime);
-    void SendFirstTime(bool (GameDataRepository::*used)() const, bool GameData::* flag,
-                       const char* name);
+    void SendFirstTime(bool GameData::* flag, const char* name);
     void OnZoomChanged();
     void OnPointClicked();
 
@@ -138,7 +138,7 @@ private:
     std::unique_ptr<BoostersController> _boostersController;
     int _currentLevel = 0;
     std::string _levelPath;
-    std::string _zoomEventCache;
+    LevelReports _reports;
     LevelCompleteHandle _levelComplete;
 
     engine::Subscription _backPressed;

@@ -51,61 +51,44 @@ void MainFlow::SendLevelAchieved(double levelTime) {
                                    std::string("level_{0}_achieved"));
 }
 
-void MainFlow::SendFirstTime(bool (GameDataRepository::*used)() const, bool GameData::* flag,
-                             const char* name) {
-    if ((_gameRepository->*used)()) return;
-    SendLevelEvent(name);
-    auto scope = _gameRepository->GetUpdateBridge();
-    scope.Data().*flag = true;
+void MainFlow::SendFirstTime(bool GameData::* flag, const char* name) {
+    _reports.SendFirstTime(flag, name, EventParams{{"Level", _currentLevel}, {"Name", _levelPath}});
 }
 
 void MainFlow::OnZoomChanged() {
-    if (_levelPath != _zoomEventCache) {
+    if (_reports.FirstZoomOf(_levelPath)) {
         ReportQuest(static_cast<int>(DailyQuestType::ZoomUsing));
         SendLevelEvent("ZoomUsed");
-        _zoomEventCache = _levelPath;
     }
-    SendFirstTime(&GameDataRepository::IsZoomActivated, &GameData::IsZoomActivated,
-                  "ZoomActivated");
+    SendFirstTime(&GameData::IsZoomActivated, "ZoomActivated");
 }
 
 void MainFlow::OnPointClicked() {
     ReportQuest(static_cast<int>(DailyQuestType::ItemFinding));
-    {
-        auto scope = _gameRepository->GetUpdateBridge();
-        scope->CountClickedPoints += 1;
-    }
-    int count = _gameRepository->CountClickedPoints();
-    if (Listed(AnalyticsData::DiffFounded(), count))
-        Analytics::SendCustomEvent(fmt::format("dif_{0}_found", count), nullptr,
-                                   std::string("dif_{0}_found"));
+    _reports.CountFoundDifference(std::string("dif_{0}_found"));
 }
 
 void MainFlow::SubscribeLevel(LevelEvents& events) {
     _levelEvents.Clear();
-    using R = GameDataRepository;
-    _levelEvents += events.OnPausePopupHomeClicked.Subscribe([this] {
-        SendFirstTime(&R::PauseScreenMainScreenUsed, &GameData::PauseScreenMainScreenUsed,
-                      "PauseScreen_MainScreen");
-    });
+    _levelEvents += events.OnPausePopupHomeClicked.Subscribe(
+        [this] { SendFirstTime(&GameData::PauseScreenMainScreenUsed, "PauseScreen_MainScreen"); });
     _levelEvents += events.OnFreezeClicked.Subscribe([this] {
         SendLevelEvent(_gameRepository->FreezeCount() != 0 ? "Freeze" : "RewardedFreeze");
     });
     _levelEvents += events.OnFreezeUsed.Subscribe([this] {
         ReportQuest(static_cast<int>(DailyQuestType::FreezeUsing));
         SendLevelEvent("freeze_used");
-        SendFirstTime(&R::FirstFreezeUsed, &GameData::FirstFreezeUsed, "First_Freeze_Used");
+        SendFirstTime(&GameData::FirstFreezeUsed, "First_Freeze_Used");
     });
     _levelEvents += events.OnHintClicked.Subscribe(
         [this] { SendLevelEvent(_gameRepository->HintCount() != 0 ? "Hint" : "RewardedHint"); });
     _levelEvents += events.OnHintUsed.Subscribe([this] {
         ReportQuest(static_cast<int>(DailyQuestType::HintUsing));
         SendLevelEvent("hint_used");
-        SendFirstTime(&R::FirstHintUsed, &GameData::FirstHintUsed, "First_Hint_Use");
+        SendFirstTime(&GameData::FirstHintUsed, "First_Hint_Use");
     });
-    _levelEvents += events.OnTryAgainUsed.Subscribe([this] {
-        SendFirstTime(&R::FirstTryAgainUsed, &GameData::FirstTryAgainUsed, "First_TryAgain_Used");
-    });
+    _levelEvents += events.OnTryAgainUsed.Subscribe(
+        [this] { SendFirstTime(&GameData::FirstTryAgainUsed, "First_TryAgain_Used"); });
     _levelEvents += events.ZoomChanged.Subscribe([this] { OnZoomChanged(); });
     _levelEvents += events.OnMissClick.Subscribe([this] { SendLevelEvent("Game_Item_Missclick"); });
     _levelEvents += events.OnLevelRestart.Subscribe([this] { SendLevelEvent("LevelRestart"); });

@@ -21,27 +21,7 @@ UIToggle& Switch(engine::Node& parent, std::string name, std::string_view label,
     // switches stand in one column however long their names are.
     look::Label(row, label, look::TextStyle::Body).SetAlignment(engine::TextAnchor::MiddleLeft);
     look::Spacer(row);
-    // The track's art at its own proportions, as high as a finger needs.
-    const float height = theme.touch.minimum;
-    const float width = height * 120 / 64;
-    engine::Node& track = row.AddChild("Switch");
-    track.Transform().SetSizeDelta({width, height});
-    auto& size = track.AddComponent<engine::LayoutElement>();
-    size.SetPreferredWidth(width);
-    size.SetPreferredHeight(height);
-    auto& fill = track.AddComponent<look::ArtImage>();
-    fill.SetArt("toggle_track_off");
-    engine::Node& knob = track.AddChild("Knob");
-    knob.Transform().Place({0.5f, 0.5f}, {height - 12, height - 12});
-    knob.AddComponent<look::ArtImage>().SetArt("toggle_knob");
-    auto& toggle = track.AddComponent<AnimatedToggle>();
-    toggle._targetGraphic = &fill;
-    toggle._handle = &knob;
-    // Tints of the grey track art: untinted while off; while on, the tint that turns its grey
-    // into the palette's light teal.
-    toggle._inactiveColor = engine::Color::White();
-    toggle._activeColor = engine::Color::Hex(0x3BC2CF);
-    return toggle;
+    return look::Switch(row, "Switch");
 }
 
 // The popups that interrupt a level take every tap on the screen: one beside the panel must

@@ -61,16 +61,28 @@ void BuildEventScene(engine::Scene& scene) {
     look::Backdrop(root, look::Surface::Paper);
     engine::Node& safe = look::SafeArea(root);
 
+    // The home button and the ribbon share the header's middle line.
+    constexpr float kHeaderTop = 130, kHeaderHeight = 200;
     engine::Node& header = safe.AddChild("Header");
-    header.Transform().Place({0.5f, 1.f}, {1080, 200}, {0, -130});
+    header.Transform().Place({0.5f, 1.f}, {1080, kHeaderHeight}, {0, -kHeaderTop});
     // Narrow enough that the home button beside it keeps clear of the ribbon's tails.
     look::Title(header, "event_title", 600);
     auto& home = look::IconButton(safe, "Home", "icon_home");
-    home.Transform().Place({0.f, 1.f}, {theme.touch.minimum, theme.touch.minimum},
-                           {theme.spacing.screenMargin + theme.touch.minimum / 2, -130});
+    home.Transform().Place(
+        {0.f, 1.f}, {theme.touch.minimum, theme.touch.minimum},
+        {theme.spacing.screenMargin + theme.touch.minimum / 2, -kHeaderTop - kHeaderHeight / 2},
+        {0.5f, 0.5f});
 
-    engine::Node& panel = look::Panel(safe, "LadderPanel", {860, 1240});
-    panel.Transform().Place({0.5f, 0.5f}, {860, 1240}, {0, 20});
+    // The ladder takes the height between the header and the Play button, so a taller screen
+    // shows more steps instead of wider margins.
+    constexpr float kPlayBottom = 200;
+    constexpr float kPanelWidth = 860;
+    const float below = kPlayBottom + theme.touch.mainButton + theme.spacing.m;
+    engine::Node& panel = look::Panel(safe, "LadderPanel", {kPanelWidth, 1240});
+    panel.Transform().SetAnchors({0.5f, 0}, {0.5f, 1});
+    panel.Transform().SetPivot({0.5f, 0.5f});
+    panel.Transform().SetSizeDelta({kPanelWidth, -(below + kHeaderTop + kHeaderHeight)});
+    panel.Transform().SetAnchoredPosition({0, (below - kHeaderTop - kHeaderHeight) / 2});
     engine::Node& viewport = panel.AddChild("Viewport");
     viewport.Transform().Stretch(40, 40, 40, 40);
     viewport.AddComponent<engine::RectMask2D>();
@@ -95,7 +107,7 @@ void BuildEventScene(engine::Scene& scene) {
     page.scroll = &scroll;
 
     engine::Node& buttons = safe.AddChild("Buttons");
-    buttons.Transform().Place({0.5f, 0.f}, {760, theme.touch.mainButton}, {0, 200});
+    buttons.Transform().Place({0.5f, 0.f}, {760, theme.touch.mainButton}, {0, kPlayBottom});
     auto& play = look::Button(buttons, "Play", {.label = "button_play", .icon = "icon_play"});
     play.Transform().Stretch();
     auto& view = safe.AddComponent<EventUIView>();
@@ -144,8 +156,8 @@ engine::Node& BuildEventRewardPopup(engine::Node& parent) {
 
 engine::Node& BuildEventStartedPopup(engine::Node& parent) {
     engine::SceneManager::BuildBatch batch(engine::Runtime::Get().Scenes());
-    look::PopupParts frame =
-        look::PopupFrame(parent, "EventStartedPopup", {.title = "event_started_title"});
+    look::PopupParts frame = look::PopupFrame(parent, "EventStartedPopup",
+                                              {.title = "event_started_title", .buttonRow = false});
     auto& popup = frame.root.AddComponent<EventStartedPopup>();
     popup.ButtonClose = frame.close;
     look::Icon(frame.content, "icon_trophy", 220);

@@ -1,7 +1,6 @@
 #include "meta/event/event_popups.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <fmt/format.h>
 
@@ -19,14 +18,14 @@ std::string EventLevelFinishedPopupConfigurator::LevelText(const LevelFinishedDa
     return look::Strings::Get("texts_level") + " " + std::to_string(data.Step + 1);
 }
 
-engine::Color EventLevelFinishedPopupConfigurator::CupColor(int index) {
+std::string_view EventLevelFinishedPopupConfigurator::CupArt(int index) {
     switch (index) {
         case 0:
-            return engine::Color::Hex(0xC98A4B);
+            return "icon_trophy_bronze";
         case 1:
-            return engine::Color::Hex(0xC9CED6);
+            return "icon_trophy_silver";
         default:
-            return engine::Color::Hex(0xE8B64C);
+            return "icon_trophy";
     }
 }
 
@@ -36,7 +35,7 @@ void EventLevelFinishedPopupConfigurator::Show(const LevelFinishedData& data) {
     if (levelText) levelText->SetText(LevelText(data));
     if (labelText) labelText->SetText(look::Strings::Get(_labels[static_cast<std::size_t>(index)]));
     if (starsImage) starsImage->SetStars(index + 1);
-    if (cupImage) cupImage->SetColor(CupColor(index));
+    if (cupImage) cupImage->SetArt(std::string(CupArt(index)));
 }
 
 void EventLevelFinishedPopup::OnCreate() {

@@ -36,8 +36,9 @@ public:
     void Show(const LevelFinishedData& data);
 
     static std::string LevelText(const LevelFinishedData& data);
-    // The cup's tint, by the stars: bronze, silver, gold.
-    static engine::Color CupColor(int index);
+    // The cup's art, by the stars: bronze, silver, gold. Drawn in its own metal, not tinted:
+    // a tint over the gold cup would darken its outline and base too.
+    static std::string_view CupArt(int index);
 
 protected:
     void Awake() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/log/log.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "foundation/lifecycle/templates.h"
 
 namespace hm {
@@ -168,13 +169,33 @@ IStepSaveData& EventPageView::ExportSave() {
 }
 
 void EventPageView::FocusCurrentLevel() {
+    _focusPending = !TryFocusCurrentLevel();
+}
+
+void EventPageView::LateUpdate() {
+    if (_focusPending) _focusPending = !TryFocusCurrentLevel();
+}
+
+bool EventPageView::TryFocusCurrentLevel() {
     int current = _ladder.CurrentStep();
-    if (!scroll || !levelsContainer || current >= static_cast<int>(Levels.size())) return;
+    if (!scroll || !levelsContainer || current >= static_cast<int>(Levels.size())) return true;
     StepButton* button = Levels[static_cast<std::size_t>(current)].Get();
+    engine::Node* viewport = scroll->Viewport();
+    if (!button || !viewport) return true;
+    // A screen just loaded has its size from its first frame on: until then there is no view.
+    float view = viewport->Transform().Size().y;
+    if (view <= 0) return false;
+    // The steps may have changed since the last frame's layout.
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(levelsContainer->Transform());
     float height = levelsContainer->Transform().Size().y;
-    if (!button || height <= 0) return;
-    float y = button->Transform().LocalPosition().y;
-    scroll->SetVerticalNormalizedPosition(std::clamp((height / 2 + y) / height, 0.f, 1.f));
+    if (height <= view) return true;  // every step shows
+    // The step's middle in the middle of the view: its height above the foot of the steps,
+    // less half the view, over the part of the steps that the view cannot show.
+    float fromFoot =
+        button->Transform().LocalPosition().y - levelsContainer->Transform().LocalRect().Min().y;
+    scroll->SetVerticalNormalizedPosition(
+        std::clamp((fromFoot - view / 2) / (height - view), 0.f, 1.f));
+    return true;
 }
 
 void EventPageView::LevelClicked(int index) {

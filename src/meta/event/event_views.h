@@ -103,17 +103,24 @@ public:
     bool IsNewLevelStarted() const { return _ladder.IsNewLevelStarted(); }
     int GetCurrentStar() const { return _ladder.Stars(_ladder.CurrentStep()); }
     int GetCurrentLevel() const { return _ladder.CurrentStep(); }
+    // Scrolls the current step to the middle of the view, at once or, on a screen that has
+    // not been laid out yet, once it has.
     void FocusCurrentLevel();
     void LevelClicked(int index);
 
     const StepLadder& Ladder() const { return _ladder; }
 
+protected:
+    void LateUpdate() override;
+
 private:
     void MakeButtons(int count);
     void Show();
+    bool TryFocusCurrentLevel();  // false while the view has no size yet
 
     StepLadder _ladder;
     IStepSaveData* _saveData = nullptr;
+    bool _focusPending = false;
 };
 
 // The play and home buttons of the screen.

@@ -59,10 +59,10 @@ engine::Slider& ProgressStrip(Node& parent) {
 }  // namespace
 
 engine::Node& BuildDailyQuestPopup(engine::Node& parent) {
-    auto frame = PopupFrame(parent, "DailyQuestPopup", {.title = "quests_title", .width = 1040});
+    auto frame = PopupFrame(parent, "DailyQuestPopup",
+                            {.title = "quests_title", .width = 1040, .buttonRow = false});
     auto& popup = frame.root.AddComponent<DailyQuestPopup>();
     popup.ButtonClose = frame.close;
-    frame.buttons.SetActive(false);
 
     Node& header = Row(frame.content, "Header");
     popup.coinPanelButton = &BuildCoinPanelButton(header);

@@ -11,29 +11,13 @@ using namespace look;
 using engine::Node;
 
 namespace {
-constexpr engine::Vec2 kSwitchSize{200, 110};
-constexpr float kKnob = 96;
 
-// The sliding switch: the off track, the on track fading in over it, and the knob.
-AnimatedToggle& Switch(Node& parent) {
-    Node& node = parent.AddChild("Switch");
-    node.Transform().Place({0.5f, 0.5f}, kSwitchSize);
-    auto& off = node.AddComponent<ArtImage>();
-    off.SetArt("toggle_track_off");
-    off.SetRaycastTarget(false);
-    Node& on = node.AddChild("On");
-    on.Transform().Stretch();
-    auto& track = on.AddComponent<ArtImage>();
-    track.SetArt("toggle_track_on");
-    track.SetRaycastTarget(false);
-    ArtImage& knob = Icon(node, "toggle_knob", kKnob);
-    knob.GetNode().Transform().Place({0.5f, 0.5f}, {kKnob, kKnob});
-    auto& toggle = node.AddComponent<AnimatedToggle>();
-    toggle.Interactable = false;  // the row's button takes the tap
-    toggle._targetGraphic = &track;
-    toggle._handle = &knob.GetNode();
-    toggle._inactiveColor = engine::Color::White().WithAlpha(0);
-    toggle._activeColor = engine::Color::White();
+// The switch at a settings line's end, drawn as every switch of the game; the line's button
+// takes the tap.
+AnimatedToggle& LineSwitch(Node& holder) {
+    AnimatedToggle& toggle = Switch(holder, "Switch");
+    toggle.Interactable = false;
+    if (auto* track = toggle.GetComponent<ArtImage>()) track->SetRaycastTarget(false);
     return toggle;
 }
 
@@ -49,10 +33,10 @@ OldSettingsButton& SwitchRow(Node& parent, std::string name, std::string_view ke
     ArtImage& symbol = Icon(row, icon + "_on", 96);
     Label(row, key, TextStyle::Heading).SetAlignment(engine::TextAnchor::MiddleLeft);
     Spacer(row);
-    Node& holder = Spacer(row, kSwitchSize.x);
+    Node& holder = Spacer(row, SwitchSize().x);
     auto& button = row.AddComponent<OldSettingsButton>();
     button.SetTargetGraphic(&catcher);
-    button._switch = &Switch(holder);
+    button._switch = &LineSwitch(holder);
     button._icon = &symbol;
     button._iconOn = icon + "_on";
     button._iconOff = icon + "_off";
@@ -77,7 +61,8 @@ void Links(Node& content, Node& links, SettingsButtons& buttons) {
 }  // namespace
 
 engine::Node& BuildOldSettingsPopup(engine::Node& parent) {
-    auto frame = PopupFrame(parent, "OldSettingsPopup", {.title = "settings_title", .width = 960});
+    auto frame = PopupFrame(parent, "OldSettingsPopup",
+                            {.title = "settings_title", .width = 960, .buttonRow = false});
     auto& popup = frame.root.AddComponent<OldSettingsPopup>();
     popup.ButtonClose = frame.close;
     Node& switches = Column(frame.content, "Switches", CurrentTheme().spacing.s);
@@ -95,7 +80,8 @@ engine::Node& BuildOldSettingsPopup(engine::Node& parent) {
 }
 
 engine::Node& BuildSettingsPopup(engine::Node& parent) {
-    auto frame = PopupFrame(parent, "SettingsPopup", {.title = "settings_title", .width = 960});
+    auto frame = PopupFrame(parent, "SettingsPopup",
+                            {.title = "settings_title", .width = 960, .buttonRow = false});
     auto& popup = frame.root.AddComponent<SettingsPopup>();
     popup.ButtonClose = frame.close;
     auto toggle = [&](std::string name, std::string_view key) {
@@ -105,13 +91,10 @@ engine::Node& BuildSettingsPopup(engine::Node& parent) {
         height.SetPreferredHeight(120);
         Label(row, key, TextStyle::Heading);
         Spacer(row);
-        Node& holder = Spacer(row, kSwitchSize.x);
+        Node& holder = Spacer(row, SwitchSize().x);
         auto& settings = row.AddComponent<SettingsToggle>();
-        AnimatedToggle& knob = Switch(holder);
-        knob.Interactable = true;
-        // Its own art takes the taps here.
-        if (auto* track = knob.GetComponent<ArtImage>()) track->SetRaycastTarget(true);
-        settings._toggle = &knob;
+        // The switch itself takes the taps here.
+        settings._toggle = &Switch(holder, "Switch");
         return engine::Ref<SettingsToggle>(&settings);
     };
     popup._musicToggle = toggle("Music", "settings_music");
@@ -123,7 +106,8 @@ engine::Node& BuildSettingsPopup(engine::Node& parent) {
 }
 
 engine::Node& BuildCrossPromoPopup(engine::Node& parent) {
-    auto frame = PopupFrame(parent, "CrossPromoPopup", {.title = "promo_title"});
+    auto frame =
+        PopupFrame(parent, "CrossPromoPopup", {.title = "promo_title", .buttonRow = false});
     auto& popup = frame.root.AddComponent<CrossPromoPopup>();
     popup.ButtonClose = frame.close;
     const auto& items = CrossPromoSettings::Items();
@@ -167,7 +151,7 @@ engine::Node& BuildConnectionProblemPopup(engine::Node& parent) {
     auto frame = PopupFrame(parent, "ConnectionProblemPopup", {.title = "connection_title"});
     auto& popup = frame.root.AddComponent<ConnectionProblemPopup>();
     popup.ButtonClose = frame.close;
-    Icon(frame.content, "icon_info", 200);
+    Icon(frame.content, "icon_no_connection", 200);
     Label(frame.content, "connection_text");
     popup._tryButton =
         &Button(frame.buttons, "Try", {.label = "connection_try", .icon = "icon_restart"});

@@ -11,7 +11,7 @@ using namespace look;
 using engine::Node;
 
 engine::Node& BuildShopPopup(engine::Node& parent) {
-    auto frame = PopupFrame(parent, "ShopPopup", {.title = "shop_title"});
+    auto frame = PopupFrame(parent, "ShopPopup", {.title = "shop_title", .buttonRow = false});
     auto& popup = frame.root.AddComponent<ShopPopup>();
     popup.ButtonClose = frame.close;
     Node& balance = Row(frame.content, "Balance");

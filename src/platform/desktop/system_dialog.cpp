@@ -36,10 +36,13 @@ SystemDialog& SystemDialog::Show(const SystemDialogContent& content) {
     }
     if (!content.message.empty())
         look::Value(frame.content, "Message", content.message, look::TextStyle::Body);
+    // Answers side by side stand at one height: the main one only by its colour, so that
+    // declining is as easy to reach as agreeing.
+    const float height = content.buttons.size() > 1 ? theme.touch.mainButton : 0;
     for (std::size_t i = 0; i < content.buttons.size(); ++i) {
         const SystemDialogButton& entry = content.buttons[i];
         auto& button = look::Button(frame.buttons, "Button" + std::to_string(i),
-                                    {.role = entry.role, .label = entry.label});
+                                    {.role = entry.role, .label = entry.label, .height = height});
         int index = static_cast<int>(i);
         dialog.Listen(button.Click.Subscribe([self, index] {
             if (self) self->Close(index);

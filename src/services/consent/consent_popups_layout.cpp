@@ -17,26 +17,11 @@ TextClickHandler& LinkedText(engine::Node& parent, std::string_view key) {
     return text.GetNode().AddComponent<TextClickHandler>();
 }
 
-// The allow switch with its label, as the pause popup draws its switches.
+// The allow switch with its label, drawn as every switch of the game.
 UIToggle& AllowSwitch(engine::Node& parent) {
-    const look::Theme& theme = look::CurrentTheme();
     engine::Node& row = look::Row(parent, "Allow");
     look::Label(row, "consent_ads_allow", look::TextStyle::Body);
-    engine::Node& track = row.AddChild("Switch");
-    track.Transform().SetSizeDelta({200, theme.touch.minimum});
-    auto& size = track.AddComponent<engine::LayoutElement>();
-    size.SetPreferredWidth(200);
-    size.SetPreferredHeight(theme.touch.minimum);
-    auto& fill = track.AddComponent<engine::Image>();
-    engine::Node& knob = track.AddChild("Knob");
-    knob.Transform().Place({0.5f, 0.5f}, {theme.touch.minimum - 16, theme.touch.minimum - 16});
-    knob.AddComponent<engine::Image>().SetColor(theme.Fill(look::Surface::Paper));
-    auto& toggle = track.AddComponent<AnimatedToggle>();
-    toggle._targetGraphic = &fill;
-    toggle._handle = &knob;
-    toggle._inactiveColor = theme.Fill(look::Surface::Grey);
-    toggle._activeColor = theme.Fill(look::Surface::Teal);
-    return toggle;
+    return look::Switch(row, "Switch");
 }
 
 }  // namespace

@@ -39,11 +39,11 @@ NoInternetConnectionPopup& BuildNoInternetConnectionPopup(engine::Node& parent) 
     engine::Node& root = WindowRoot(parent, "NoInternetConnectionPopup", group);
     auto frame =
         look::PopupFrame(root, "Frame", {.title = "no_internet_title", .closeButton = false});
-    look::Icon(frame.content, "icon_info", 200);
+    look::Icon(frame.content, "icon_no_connection", 200);
     look::Label(frame.content, "no_internet_message");
-    UIButton& tryAgain =
-        look::Button(frame.buttons, "TryAgain",
-                     {.role = look::ButtonRole::Secondary, .label = "no_internet_try_again"});
+    // The window's one way on: the main action, as on the level's connection popup.
+    UIButton& tryAgain = look::Button(frame.buttons, "TryAgain",
+                                      {.label = "no_internet_try_again", .icon = "icon_restart"});
 
     auto& window = root.AddComponent<NoInternetConnectionPopup>();
     window.canvasGroup = group;

@@ -24,6 +24,14 @@ OrderConfig Order(int count, int firstPosition = 0) {
     return order;
 }
 
+// A device whose disk cannot be asked how much room is left.
+class UnmeasuredDevice : public platform::FakeDevice {
+public:
+    std::optional<std::uint64_t> FreeSpace() const override {
+        throw std::runtime_error("the disk did not answer");
+    }
+};
+
 class ContentManagerTest : public ContentTest {
 protected:
     void Serve(const std::string& path, std::chrono::milliseconds delay = 0ms) {
@@ -153,6 +161,45 @@ TEST_F(ContentManagerTest, DisposeCancelsTheRunningAndTheQueued) {
         co_return co_await l->Task();
     }(queued));
     EXPECT_EQ(result, LoadResult::Canceled);
+    EXPECT_EQ(RequestsFor(Key("3")), 0u);
+}
+
+// A download that fails with an error rather than a result still answers its waiters, and the
+// queue goes on to the next level.
+TEST_F(ContentManagerTest, ADownloadEndingInAnErrorAnswersContentIssueAndTheQueueGoesOn) {
+    Serve("4");
+    Serve("5");
+    ContentManager manager(Remote, "Levels", &progress, Order(10));
+    platform::Current().device = std::make_shared<UnmeasuredDevice>();
+    std::shared_ptr<Loader> failed = Run(manager.LoadLevel("4"));
+    LoadResult result = Run([](std::shared_ptr<Loader> l) -> engine::Task<LoadResult> {
+        co_return co_await l->Task();
+    }(failed));
+    EXPECT_EQ(result, LoadResult::ContentIssue);
+    EXPECT_EQ(manager.QueuedCount(), 0u);
+
+    platform::Current().device = device;
+    EXPECT_TRUE(Run(manager.GetLevel(5)));
+}
+
+// A flow that replaces its manager lets the old one go with a download running and a request
+// waiting behind it: both waiters are answered, and nothing more is fetched for the old queue.
+TEST_F(ContentManagerTest, AManagerThatGoesAnswersItsWaitersAndFetchesNoMore) {
+    Serve("2", 3s);
+    Serve("3");
+    std::optional<BundlePtr> running, waiting;
+    auto manager = std::make_unique<ContentManager>(Remote, "Levels", &progress, Order(10));
+    auto get = [](ContentManager& m, int level, std::optional<BundlePtr>& out) -> engine::Task<> {
+        out = co_await m.GetLevel(level);
+    };
+    scope.Start(get(*manager, 2, running));
+    ASSERT_TRUE(FramesUntil([&] { return !server.Received().empty(); }));
+    scope.Start(get(*manager, 3, waiting));
+    manager.reset();
+    ASSERT_TRUE(FramesUntil([&] { return running && waiting; }, 2s));
+    EXPECT_FALSE(*running);
+    EXPECT_FALSE(*waiting);
+    for (int i = 0; i < 10; ++i) runtime.Frame();
     EXPECT_EQ(RequestsFor(Key("3")), 0u);
 }
 

@@ -123,7 +123,7 @@ TEST_F(RemoteGameConfigTest, TheOrderNameIsFixedOnceAndQuestsOnlyAtLevelOne) {
     EXPECT_TRUE(progress.saved.isDailyQuestsEnabled);
 }
 
-TEST_F(RemoteGameConfigTest, PagesFollowTheSystemLanguage) {
+TEST_F(RemoteGameConfigTest, PagesFollowTheSystemLanguageAndStorePagesTheirSettings) {
     platform::Current().settings.siteUrl = "https://example.org/site/";
     struct Case {
         const char* language;
@@ -136,6 +136,11 @@ TEST_F(RemoteGameConfigTest, PagesFollowTheSystemLanguage) {
         EXPECT_EQ(URIHelper::Terms(), std::string("https://example.org/site/") + c.terms);
         EXPECT_EQ(URIHelper::Privacy(), std::string("https://example.org/site/") + c.privacy);
     }
+    // The store pages come from their own settings; the link this build opens is Android's.
+    platform::Current().settings.storeUrl = "https://example.org/store/android";
+    platform::Current().settings.iosStoreUrl = "https://example.org/store/ios";
+    EXPECT_EQ(URIHelper::AppLink(), "https://example.org/store/android");
+    EXPECT_EQ(URIHelper::iOSAppLink(), "https://example.org/store/ios");
 }
 
 }  // namespace

@@ -119,6 +119,7 @@ TEST_F(CalendarScreenTest, ACompleteMonthOffersItsBonusAndOneMissingDayTakesItBa
     repository->SetDailyLevelProgress(2026, 5, 7, 2);
     controller.SetCalendarView(2026, 5, -1, false);
     EXPECT_EQ(selected->Day, 7);
+    EXPECT_EQ(logo->Name(), "icon_lock");
     EXPECT_FALSE(controller.View()->AdIconShown());
     EXPECT_EQ(controller.View()->continueButtonLabel->GetText(), DailyUtils::GetText("text_play"));
     TapOn(Find("DailyView/Continue"));

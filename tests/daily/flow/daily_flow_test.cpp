@@ -49,6 +49,7 @@ protected:
                                   [](engine::Scene& scene) { BuildGameScene(scene); });
         UseLevelBoardMaker([this](ViewRoot&) {
             auto made = std::make_unique<TestBoard>(3);
+            made->failLoad = boardFails;
             board = made.get();
             return std::unique_ptr<ILevelBoard>(std::move(made));
         });
@@ -89,7 +90,12 @@ protected:
         manager = FlowManager::Create();
         RegisterDailyFlow(*manager, [this](FlowManager&) { ++mainFlowOpened; });
         manager->Run<DailyFlow>();
-        ASSERT_TRUE(app.WaitUntil([this] { return Flow() && Flow()->Calendar(); }));
+        // The flow's records are read on workers: each frame lets them finish first, so a busy
+        // machine cannot run the wait out of frames.
+        ASSERT_TRUE(app.WaitUntil([this] {
+            app.App().GetScheduler().DrainWorkers();
+            return Flow() && Flow()->Calendar();
+        }));
         app.Frames(2);
     }
     DailyFlow* Flow() const { return manager ? manager->Cached<DailyFlow>().get() : nullptr; }
@@ -164,13 +170,14 @@ protected:
     std::shared_ptr<platform::FakeDevice> device;
     std::shared_ptr<FlowManager> manager;
     TestBoard* board = nullptr;
+    bool boardFails = false;  // the board cannot open the stage's pictures
     int mainFlowOpened = 0;
 };
 
 TEST_F(DailyFlowTest, ADaysThreeStagesPlayInTurnAndTheThirdReturnsToTheCalendar) {
     WriteMonth();
     for (int stage = 1; stage <= 3; ++stage) WriteStage(fmt::format("d15s{}", stage));
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
 
     PlayFromCalendar();
     EXPECT_EQ(Flow()->LevelPath(), "d15s1");
@@ -212,7 +219,7 @@ TEST_F(DailyFlowTest, ADaysThreeStagesPlayInTurnAndTheThirdReturnsToTheCalendar)
 TEST_F(DailyFlowTest, AStageThatCannotBeHadOrPlayedEndsInTheConnectionPopup) {
     WriteMonth();
     WriteStage("d15s1", /*withPoints=*/false);
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
 
     Flow()->Calendar()->LevelClicked.Raise();
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
@@ -235,10 +242,32 @@ TEST_F(DailyFlowTest, AStageThatCannotBeHadOrPlayedEndsInTheConnectionPopup) {
     ASSERT_TRUE(app.WaitUntil([this] { return mainFlowOpened == 1; }));
 }
 
-TEST_F(DailyFlowTest, ContinueIntoAnOfflineGateLeavesTheConnectionPopupUncovered) {
+// A stage whose pictures the level screen cannot open: its failed start leaves the player at an
+// uncovered connection popup whose Try again plays the stage once it can be had.
+TEST_F(DailyFlowTest, AStageTheLevelScreenCannotStartOffersTryAgainUncovered) {
     WriteMonth();
     WriteStage("d15s1");
     StartFlow();
+    boardFails = true;
+    Flow()->Calendar()->LevelClicked.Raise();
+    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; }));
+    EXPECT_FALSE(OnStage());
+    EXPECT_FALSE(app.HasData(StagePath("d15s1"))) << "kept, the next try would fail the same way";
+    ASSERT_TRUE(app.WaitUntil([this] { return OverlayDown(); }));
+
+    boardFails = false;
+    WriteStage("d15s1");
+    board = nullptr;
+    TapWhenSettled(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
+    ASSERT_TRUE(app.WaitUntil([this] { return PlayingBoard(); }));
+    EXPECT_EQ(Flow()->LevelPath(), "d15s1");
+    EXPECT_EQ(mainFlowOpened, 0);
+}
+
+TEST_F(DailyFlowTest, ContinueIntoAnOfflineGateLeavesTheConnectionPopupUncovered) {
+    WriteMonth();
+    WriteStage("d15s1");
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
     PlayFromCalendar();
     WinStage();
 
@@ -264,7 +293,7 @@ TEST_F(DailyFlowTest, ContinueIntoAnOfflineGateLeavesTheConnectionPopupUncovered
 
 TEST_F(DailyFlowTest, TheBackKeyClosesACalendarPopupFirstAndThenLeaves) {
     WriteMonth();
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
     Flow()->Calendar()->InfoClicked.Raise();
     ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<DailyBonusPromoPopup>() != nullptr; }));
     EXPECT_EQ(analytics->Count("daily_tutor_shown"), 1);
@@ -281,7 +310,7 @@ TEST_F(DailyFlowTest, TheBackKeyClosesACalendarPopupFirstAndThenLeaves) {
 
 TEST_F(DailyFlowTest, TheStorageScreensHomeAndTheBackKeyBothLeaveForTheMainFlow) {
     WriteMonth();
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
     auto storage = [this] {
         return dynamic_cast<BonusStorageContext*>(Flow()->ScreenRunner().Current().get());
     };
@@ -305,7 +334,7 @@ TEST_F(DailyFlowTest, APastDayWithRewardedStagesPlaysOnlyForAWatchedAd) {
     WriteMonth();
     WriteStage("d10s1");
     WriteStage("d10s2");
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
     TapDay(10);
     EXPECT_TRUE(Flow()->Calendar()->View()->AdIconShown());
 
@@ -351,7 +380,7 @@ TEST_F(DailyFlowTest, APastDayWithRewardedStagesPlaysOnlyForAWatchedAd) {
 TEST_F(DailyFlowTest, AMissingOrShortMonthFileEndsInTheConnectionPopupUntilTheMonthIsThere) {
     device->reachable = false;  // the cached copy is all there is; offline play is on
     WriteStage("d15s1");
-    StartFlow();
+    ASSERT_NO_FATAL_FAILURE(StartFlow());
     auto popupShown = [this] { return OpenPopup<ConnectionProblemPopup>() != nullptr; };
     auto tryAgain = [this] { TapOn(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode()); };
 

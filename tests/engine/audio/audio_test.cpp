@@ -10,6 +10,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/tween/tweens.h"
 #include "support/engine/silent_wave.h"
+#include "support/engine/step_frames.h"
 
 namespace engine {
 namespace {
@@ -30,10 +31,7 @@ protected:
 
     void Play(Seconds time) {
         auto frames = static_cast<int>(std::lround(time / FrameTime));
-        for (int i = 0; i < frames; ++i) {
-            host.Advance(FrameTime);
-            runtime->Frame();
-        }
+        StepFrames(host, *runtime, frames, FrameTime);
     }
     AudioClip Clip(double seconds) { return AudioClip::Load(SilentWave(seconds), "clip").Value(); }
     const SimulatedAudio& Sound() { return host.Sound(); }

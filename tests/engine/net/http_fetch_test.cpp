@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/host/headless/headless_host.h"
+#include "engine/net/web_request_awaiter.h"
 #include "engine/runtime/runtime.h"
 #include "support/engine/net/test_server.h"
 #include "support/engine/real_time.h"
@@ -69,6 +70,41 @@ TEST_F(HttpFetchTest, OwnerGoneOrTokenCancelledStopsTheTransfer) {
     EXPECT_TRUE(canceled);
     for (int i = 0; i < 5; ++i) runtime.Frame();
     EXPECT_FALSE(resumed);
+}
+
+// A request started ahead is awaited later, by two tasks, which both get its one response; a
+// request dropped before its end stops, and its waiter hears it was cancelled.
+TEST_F(HttpFetchTest, ARequestStartedAheadIsAwaitedLaterAndStopsWhenDropped) {
+    server.Answer("/order", {.body = "levels"});
+    server.Answer("/slow", {.delay = 3s});
+    auto request = std::make_unique<WebRequestAwaiter>(HttpRequest{.url = server.Url("/order")});
+    FramesUntil([&] { return request->IsDone(); });
+    ASSERT_TRUE(request->IsDone());
+    std::vector<std::string> bodies;
+    TaskScope scope;
+    for (int i = 0; i < 2; ++i) {
+        scope.Start(
+            [](const WebRequestAwaiter& request, std::vector<std::string>& bodies) -> Task<> {
+                HttpResponse response = co_await request;
+                bodies.emplace_back(response.body.begin(), response.body.end());
+            }(*request, bodies));
+    }
+    for (int i = 0; i < 3; ++i) runtime.Frame();
+    EXPECT_EQ(bodies, (std::vector<std::string>{"levels", "levels"}));
+
+    auto slow = std::make_unique<WebRequestAwaiter>(HttpRequest{.url = server.Url("/slow")});
+    bool canceled = false;
+    scope.Start([](const WebRequestAwaiter& request, bool& canceled) -> Task<> {
+        try {
+            co_await request;
+        } catch (const Canceled&) {
+            canceled = true;
+        }
+    }(*slow, canceled));
+    runtime.Frame();
+    slow.reset();
+    for (int i = 0; i < 3; ++i) runtime.Frame();
+    EXPECT_TRUE(canceled);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "engine/host/headless/headless_host.h"
 #include "engine/runtime/runtime.h"
+#include "support/engine/step_frames.h"
 
 namespace engine {
 namespace {
@@ -40,6 +42,29 @@ protected:
     }
 };
 
+// Polls frame by frame, as the download queue and the music's playlist do, and ends the run
+// after ten seconds.
+class Poller : public ComponentBase<Poller> {
+public:
+    int polls = 0;
+
+protected:
+    void Start() override {
+        Tasks().Start(Poll(this));
+        Tasks().Start(QuitLater());
+    }
+    static Task<> Poll(Poller* self) {
+        for (;;) {
+            co_await NextFrame();
+            ++self->polls;
+        }
+    }
+    static Task<> QuitLater() {
+        co_await Delay(10s);
+        Runtime::Current()->Quit();
+    }
+};
+
 class SceneTest : public ::testing::Test {
 protected:
     SceneTest() { trace = &lines; }
@@ -48,12 +73,7 @@ protected:
         trace = nullptr;
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            host.Advance(100ms);
-            runtime->Frame();
-        }
-    }
+    void Frames(int count) { engine::StepFrames(host, *runtime, count, 100ms); }
 
     std::vector<std::string> lines;
     HeadlessHost host;
@@ -98,6 +118,31 @@ TEST_F(SceneTest, ActivationAndDestructionStepsAndTheTasksOfADestroyedOwner) {
     EXPECT_EQ(root.ChildCount(), 0u);
 }
 
+// A hidden template or popup must not be looked at again in every frame until it is shown.
+TEST_F(SceneTest, AComponentHiddenBeforeItsStartWaitsOutsideTheStartQueueAndStartsOnceShown) {
+    Node& root = runtime->Scenes().PersistentScene().CreateRoot("Root");
+    Node& hidden = root.AddChild("Hidden");
+    hidden.AddComponent<Probe>().label = "h";
+    Node& off = root.AddChild("Off");
+    Probe& disabled = off.AddComponent<Probe>();
+    disabled.label = "d";
+    hidden.SetActive(false);
+    disabled.SetEnabled(false);
+    Frames(3);
+    EXPECT_EQ(runtime->Scenes().PendingStarts(), 0u);
+    EXPECT_EQ(lines.back(), "d disable");  // and nothing started
+    lines.clear();
+    // Shown and hidden again before a frame, then shown for good: one start each.
+    hidden.SetActive(true);
+    hidden.SetActive(false);
+    hidden.SetActive(true);
+    disabled.SetEnabled(true);
+    Frames(2);
+    EXPECT_EQ(runtime->Scenes().PendingStarts(), 0u);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "h start"), 1);
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "d start"), 1);
+}
+
 TEST_F(SceneTest, CopyOfASubtreeRepointsInnerReferencesAndKeepsOuterOnes) {
     Node& root = runtime->Scenes().PersistentScene().CreateRoot("Root");
     Node& outside = root.AddChild("Outside");
@@ -136,6 +181,15 @@ TEST_F(SceneTest, LoadingReplacesTheActiveSceneAndPersistentObjectsSurvive) {
     EXPECT_NE(runtime->Scenes().PersistentScene().Root().Find("Kept"), nullptr);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "gone destroy"), lines.end());
     EXPECT_EQ(std::find(lines.begin(), lines.end(), "kept destroy"), lines.end());
+}
+
+// A still screen is looked at 20 times a second, not 60, even while a task waits frame by frame.
+TEST_F(SceneTest, AStillScreenRunsAtTheSlowerPaceWhileATaskPollsEveryFrame) {
+    Poller& poller = runtime->Scenes().PersistentScene().CreateRoot("P").AddComponent<Poller>();
+    EXPECT_EQ(runtime->Run(), 0);
+    EXPECT_GE(host.Now(), 10s);
+    EXPECT_GT(poller.polls, 150);
+    EXPECT_LT(poller.polls, 260) << "the polling kept the full pace";
 }
 
 TEST_F(SceneTest, StartQuitAndStartAgainInOneProcess) {

@@ -7,6 +7,7 @@
 #include "engine/host/headless/headless_host.h"
 #include "engine/tween/tween_system.h"
 #include "support/engine/silent_wave.h"
+#include "support/engine/step_frames.h"
 
 namespace hm {
 namespace {
@@ -22,12 +23,7 @@ protected:
         songA = *engine::AudioClip::Load(engine::SilentWave(1.0), "a");
         songB = *engine::AudioClip::Load(engine::SilentWave(1.0), "b");
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            host.Advance(50ms);
-            runtime.Frame();
-        }
-    }
+    void Frames(int count) { engine::StepFrames(host, runtime, count, 50ms); }
 
     engine::HeadlessHost host;
     engine::Runtime runtime{host, {}};

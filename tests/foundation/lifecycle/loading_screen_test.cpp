@@ -5,6 +5,7 @@
 #include "engine/host/headless/headless_host.h"
 #include "engine/tween/tween_system.h"
 #include "foundation/lifecycle/templates.h"
+#include "support/engine/step_frames.h"
 
 namespace hm {
 namespace {
@@ -27,12 +28,7 @@ protected:
             .AddComponent<TransitionManager>();
         Frames(10);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            host.Advance(50ms);
-            runtime.Frame();
-        }
-    }
+    void Frames(int count) { engine::StepFrames(host, runtime, count, 50ms); }
 
     engine::HeadlessHost host;
     engine::Runtime runtime{host, {}};

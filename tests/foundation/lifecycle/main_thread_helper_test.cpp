@@ -1,5 +1,6 @@
 #include "foundation/lifecycle/main_thread_helper.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/records/game_data_repository.h"
 #include "foundation/records/storage.h"
+#include "support/engine/step_frames.h"
 
 namespace hm {
 namespace {
@@ -45,6 +47,21 @@ TEST_F(MainThreadHelperTest, ActionsFromAnyThreadRunOnTheMainThreadInOrderAndAFa
     EXPECT_EQ(logged, std::vector<std::string>{"A main-thread action failed: broken"});
 }
 
+TEST_F(MainThreadHelperTest, TheSecondHelpersQueueIsDrainedEachFrameAndAFailureIsDropped) {
+    ThreadHelper::Instance();
+    std::vector<int> order;
+    std::thread worker([&] { ThreadHelper::Run([&] { order.push_back(1); }); });
+    worker.join();
+    ThreadHelper::Run([] { throw std::runtime_error("broken"); });
+    ThreadHelper::Run([&] {
+        order.push_back(2);
+        ThreadHelper::Run([&] { order.push_back(3); });
+    });
+    for (int i = 0; i < 4; ++i) runtime.Frame();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));  // each once, the failure in between dropped
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "A main-thread action failed: broken"), 1);
+}
+
 TEST_F(MainThreadHelperTest, TwoHelpersInTheSceneAreBothReplacedByAFreshOne) {
     engine::Scene& scene = runtime.Scenes().PersistentScene();
     scene.CreateRoot("A").AddComponent<MainThreadHelper>();
@@ -62,10 +79,7 @@ TEST_F(MainThreadHelperTest, TheRootLoadsTheProgressRecordAndItsTokenEndsWithIt)
     AppRoot::Init();
     std::vector<float> ticks;
     auto subscription = AppRoot::ThreadedUpdate().Subscribe([&](float dt) { ticks.push_back(dt); });
-    for (int i = 0; i < 5; ++i) {
-        host.Advance(std::chrono::milliseconds(100));
-        runtime.Frame();
-    }
+    engine::StepFrames(host, runtime, 5, std::chrono::milliseconds(100));
     runtime.GetScheduler().DrainWorkers();
     runtime.Frame();
     runtime.GetScheduler().DrainWorkers();

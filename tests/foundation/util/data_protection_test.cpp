@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include "foundation/records/records_fixture.h"
 #include "foundation/util/time_service.h"
@@ -37,6 +38,19 @@ TEST(ExtensionTest, TextRoundTripsAndForeignTextDecryptsToNothing) {
     std::string first;
     for (int i = 0; i < 16; ++i) first += fmt::format("{:02x}", (*known)[i]);
     EXPECT_EQ(first, "66e94bd4ef8a2c3b884cfa59ca342b2e");
+}
+
+// Past what the cipher's int counts hold, the input is refused, never cut to a part of itself.
+// The pages are mapped but never touched, so the test costs no memory.
+TEST(ExtensionTest, AnInputBeyondTheCiphersCountsIsRefused) {
+    constexpr std::size_t size = (std::size_t{1} << 32) + 16;
+    void* pages =
+        mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(pages, MAP_FAILED);
+    engine::ByteView huge(static_cast<const std::uint8_t*>(pages), size);
+    auto sealed = AesCryptoManager::Encrypt(huge, engine::Bytes(32, 1), engine::Bytes(16, 2));
+    EXPECT_FALSE(sealed);
+    munmap(pages, size);
 }
 
 std::string Hex(const engine::Bytes& bytes) {

@@ -174,7 +174,7 @@ TEST_F(CountdownTest, TheFrozenLookChangesMarkersSlotsAndTheClockButNotThePlay) 
     EXPECT_NE(Up(0)._freezeSprite, Up(0)._defaultSprite);
     const ProgressElement& lit = *view->Strip()->Elements()[0];
     EXPECT_EQ(lit.GetComponent<engine::Image>()->GetSprite(), lit.checkedFreeze);
-    EXPECT_NEAR(view->_timerText->Alpha(), 0.5f, 1e-3);
+    EXPECT_NEAR(view->_timerText->Alpha(), 0.75f, 1e-3) << "dimmed, yet readable";
     EXPECT_TRUE(view->_frost->GetNode().ActiveSelf());
     // A miss still costs its penalty while frozen.
     app.TapAt(OnPicture(*board->UpRect, {0.6f, 0.1f}));

@@ -16,8 +16,7 @@ protected:
         ReturningPlayer(level);
         StartFlow();
         WaitForLobby();
-        TapPlay();
-        ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
+        ASSERT_TRUE(PlayReachesLevel());
         analytics->sent.clear();
     }
 };
@@ -104,8 +103,7 @@ TEST_F(LevelRunningTest, TheDailyPromotionAfterItsLevelLeadsIntoTheDailyModeOnce
     }
     manager->Run<MainFlow>();
     WaitForLobby();
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
+    ASSERT_TRUE(PlayReachesLevel());
     promo.reset();
     Level()->events.OnLevelFinished.Raise(50.0);
     ASSERT_TRUE(
@@ -118,8 +116,7 @@ TEST_F(LevelRunningTest, TheGamesOwnWinPopupAndInvitationLeadIntoTheDailyMode) {
     MainFlowParts::Get().OpenDailyPromo = gameParts.OpenDailyPromo;
     PlayLevel(11);
     Level()->events.OnLevelFinished.Raise(50.0);
-    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<daily::DailyBonusPromoPopup>(); }));
-    Settle();
+    ASSERT_TRUE(PopupSettled<daily::DailyBonusPromoPopup>());
     Tap(OpenPopup<daily::DailyBonusPromoPopup>()->tryItButton->GetNode());
     ASSERT_TRUE(app.WaitUntil([this] { return dailyRuns == 1; }));
     EXPECT_EQ(PopupManager::TopPopup(), nullptr);
@@ -130,8 +127,7 @@ TEST_F(LevelRunningTest, HomeOnTheGamesOwnWinPopupReturnsToTheLobby) {
     MainFlowParts::Get().OpenLevelComplete = gameParts.OpenLevelComplete;
     PlayLevel(4);
     Level()->events.OnLevelFinished.Raise(50.0);
-    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<LevelCompletePopup>(); }));
-    Settle();
+    ASSERT_TRUE(PopupSettled<LevelCompletePopup>());
     Tap(OpenPopup<LevelCompletePopup>()->homeButton->GetNode());
     WaitForLobby();
     EXPECT_EQ(Lobby()->_levelLabel->GetText(), "5 Level");

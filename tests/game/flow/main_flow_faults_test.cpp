@@ -19,17 +19,14 @@ class UnplayableLevelTest : public MainFlowTest, public testing::WithParamInterf
 TEST_P(UnplayableLevelTest, EndsInTheConnectionPopupAndTheBundleIsFetchedAgain) {
     WriteBundle(7, GetParam().parts);
     ReturningPlayerInLobby(7);
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return ConnectionPopupShown(); }));
+    ASSERT_TRUE(PlayReachesConnectionPopup());
     EXPECT_TRUE(levels.empty());
     EXPECT_EQ(ActiveScene(), "Lobby");
     EXPECT_FALSE(app.HasData("Levels/7.corvane3d"));
 
     // A good copy arrives; trying again plays it.
     WriteBundle(7);
-    Settle();
-    Tap(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
+    ASSERT_TRUE(TryAgainReachesLevel());
     EXPECT_EQ(ActiveScene(), "Game");
 }
 
@@ -44,8 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Bundles, UnplayableLevelTest,
 
 TEST_F(MainFlowTest, WithoutABundleThePlayerGetsThePopupAndKeepsTheBackKey) {
     ReturningPlayerInLobby(7);
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return ConnectionPopupShown(); }));
+    ASSERT_TRUE(PlayReachesConnectionPopup());
     Settle();
     Tap(OpenPopup<ConnectionProblemPopup>()->ButtonClose->GetNode());
     ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
@@ -64,22 +60,18 @@ TEST_F(MainFlowTest, WithOfflinePlayOffAndNoNetworkTheLevelWaitsBehindThePopup) 
     WriteBundle(7);
     device->reachable = false;
     ReturningPlayerInLobby(7);
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return ConnectionPopupShown(); }));
+    ASSERT_TRUE(PlayReachesConnectionPopup());
     EXPECT_TRUE(levels.empty());
 
     device->reachable = true;
-    Settle();
-    Tap(OpenPopup<ConnectionProblemPopup>()->_tryButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
+    ASSERT_TRUE(TryAgainReachesLevel());
 }
 
 TEST_F(MainFlowTest, TheBackKeyAsksBeforeLeavingAndAPressThatClosedThePopupDoesNoMore) {
     ReturningPlayerInLobby(3);
 
     app.Back();
-    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ExitPopup>() != nullptr; }));
-    Settle();
+    ASSERT_TRUE(PopupSettled<ExitPopup>());
     app.Back();
     ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
     Settle();
@@ -88,8 +80,7 @@ TEST_F(MainFlowTest, TheBackKeyAsksBeforeLeavingAndAPressThatClosedThePopupDoesN
     EXPECT_FALSE(app.App().IsQuitting());
 
     app.Back();
-    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ExitPopup>() != nullptr; }));
-    Settle();
+    ASSERT_TRUE(PopupSettled<ExitPopup>());
     Tap(OpenPopup<ExitPopup>()->_yesButton->GetNode());
     EXPECT_TRUE(app.WaitUntil([this] { return app.App().IsQuitting(); }));
 }
@@ -97,8 +88,7 @@ TEST_F(MainFlowTest, TheBackKeyAsksBeforeLeavingAndAPressThatClosedThePopupDoesN
 TEST_F(MainFlowTest, DuringALevelTheBackKeyIsTheLevelsNotTheLobbys) {
     WriteBundle(7);
     ReturningPlayerInLobby(7);
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
+    ASSERT_TRUE(PlayReachesLevel());
     EXPECT_FALSE(Flow()->ListensToBackKey());
     app.Back();
     Settle();
@@ -112,8 +102,7 @@ TEST_F(MainFlowTest, ALevelScreenThatFailsToOpenStillBringsTheOverlayDown) {
     };
     WriteBundle(7);
     ReturningPlayerInLobby(7);
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return ConnectionPopupShown(); }));
+    ASSERT_TRUE(PlayReachesConnectionPopup());
     EXPECT_EQ(ActiveScene(), "Lobby");
 }
 

@@ -272,6 +272,31 @@ protected:
     bool ConnectionPopupShown() const {
         return OpenPopup<ConnectionProblemPopup>() && OverlayDown();
     }
+    // Taps Play and answers whether the request ended where the name says.
+    [[nodiscard]] bool PlayReachesLevel() {
+        TapPlay();
+        return app.WaitUntil([this] { return LevelShown(); });
+    }
+    [[nodiscard]] bool PlayReachesConnectionPopup() {
+        TapPlay();
+        return app.WaitUntil([this] { return ConnectionPopupShown(); });
+    }
+    // Taps Try again on the connection popup once it has come in, and answers whether a level
+    // then runs.
+    [[nodiscard]] bool TryAgainReachesLevel() {
+        Settle();
+        auto* popup = OpenPopup<ConnectionProblemPopup>();
+        if (!popup) return false;
+        Tap(popup->_tryButton->GetNode());
+        return app.WaitUntil([this] { return LevelShown(); });
+    }
+    // Waits for a popup of type T on top and for its opening to end, so that it takes taps.
+    template <typename T>
+    [[nodiscard]] bool PopupSettled() {
+        bool shown = app.WaitUntil([this] { return OpenPopup<T>() != nullptr; });
+        Settle();
+        return shown;
+    }
     MainFlow* Flow() const { return manager ? manager->Cached<MainFlow>().get() : nullptr; }
     LobbyView* Lobby() const {
         LobbyController* controller = Flow() ? Flow()->Lobby() : nullptr;

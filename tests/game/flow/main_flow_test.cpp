@@ -60,8 +60,7 @@ TEST_F(MainFlowTest, AWinStoresTheNextLevelAndHomeReturnsToTheLobbyShowingIt) {
     ReturningPlayerInLobby(7);
     EXPECT_EQ(Lobby()->_levelLabel->GetText(), "7 Level");
 
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
+    ASSERT_TRUE(PlayReachesLevel());
     EXPECT_FALSE(Level()->level->IsDefaultFirstLevel());
     EXPECT_EQ(Level()->level->PointsPath(), "assets/sprites/game/level7.json");
     EXPECT_EQ(Flow()->LevelPath(), "7");
@@ -89,8 +88,7 @@ TEST_F(MainFlowTest, ContinueStartsTheNextLevelInTheSameScene) {
     WriteBundle(7);
     WriteBundle(8);
     ReturningPlayerInLobby(7);
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
+    ASSERT_TRUE(PlayReachesLevel());
     FakeGameContext* seven = Level();
     seven->events.OnLevelFinished.Raise(30.0);
     ASSERT_TRUE(app.WaitUntil([this] { return winPopup.has_value(); }));
@@ -106,8 +104,7 @@ TEST_F(MainFlowTest, ContinueStartsTheNextLevelInTheSameScene) {
 TEST_F(MainFlowTest, ContinueAfterTheLastLevelShowsAllLevelsCompleteOverTheLobby) {
     WriteBundle(kLastLevel);
     ReturningPlayerInLobby(kLastLevel);
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
+    ASSERT_TRUE(PlayReachesLevel());
     Level()->events.OnLevelFinished.Raise(20.0);
     ASSERT_TRUE(app.WaitUntil([this] { return winPopup.has_value(); }));
     winPopup->TrySetResult(LevelCompleteChoice::Continue);
@@ -136,8 +133,7 @@ TEST_F(MainFlowTest, TheLobbySetsMusicSoundAndHapticsFromTheDeviceSettings) {
 TEST_F(MainFlowTest, BeyondTheOrderTheAllLevelsPopupShowsAboveTheOverlayAndTakesTaps) {
     ReturningPlayerInLobby(kLastLevel + 1);
     TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<AllLevelsCompletePopup>(); }));
-    Settle();
+    ASSERT_TRUE(PopupSettled<AllLevelsCompletePopup>());
     EXPECT_FALSE(OverlayDown());
     EXPECT_EQ(Count("all_levels_completed"), 1);
     EXPECT_TRUE(levels.empty());
@@ -171,8 +167,7 @@ TEST_F(MainFlowTest, AReleaseDateInTheFutureHoldsALevelBackButAMalformedOneDoesN
     StartFlow();
     WaitForLobby();
     TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<AllLevelsCompletePopup>(); }));
-    Settle();
+    ASSERT_TRUE(PopupSettled<AllLevelsCompletePopup>());
     Tap(OpenPopup<AllLevelsCompletePopup>()->ButtonClose->GetNode());
     ASSERT_TRUE(app.WaitUntil([this] { return !PopupManager::TopPopup() && OverlayDown(); }));
     EXPECT_TRUE(levels.empty());
@@ -182,8 +177,7 @@ TEST_F(MainFlowTest, AReleaseDateInTheFutureHoldsALevelBackButAMalformedOneDoesN
         scope->levelNumber = 3130;
     }
     Settle();
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
+    ASSERT_TRUE(PlayReachesLevel());
     EXPECT_EQ(Flow()->LevelPath(), "3130");
 }
 
@@ -194,8 +188,7 @@ TEST_F(MainFlowTest, OfflineTheReleaseCheckIsSkipped) {
     device->reachable = false;
     StartFlow();
     WaitForLobby();
-    TapPlay();
-    ASSERT_TRUE(app.WaitUntil([this] { return LevelShown(); }));
+    ASSERT_TRUE(PlayReachesLevel());
     EXPECT_EQ(Count("all_levels_completed"), 0);
 }
 

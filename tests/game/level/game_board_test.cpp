@@ -44,6 +44,31 @@ TEST_F(GameBoardTest, TheFirstLevelIsWonOnTheGameBoardWithoutAPauseDuringTheWin)
     EXPECT_FALSE(Controller().IsCountdownRunning());
 }
 
+// A tap beside the pause popup's panel reaches neither the board nor the HUD, nor closes it.
+TEST_F(GameBoardTest, ThePausePopupTakesEveryTapBesideItsPanel) {
+    StartLevel({.gameBoard = true});
+    Wait(3.2s);
+    Tap("Hud/Pause");
+    Wait(1s);
+    ASSERT_TRUE(Shown("PausePopup"));
+    engine::Rect panel = Find("PausePopup/Panel")->Transform().WorldRect();
+    int beside = 0;
+    for (const auto& point : Pictures().UpPoints) {
+        engine::Vec2 at = point->Transform().WorldRect().Center();
+        if (panel.Contains(at)) continue;
+        app.TapAt(at);
+        Frames(2);
+        ++beside;
+    }
+    ASSERT_GT(beside, 0);
+    Tap("Hud/Hint");
+    Frames(2);
+    EXPECT_EQ(Count("OnPointClicked"), 0);
+    EXPECT_EQ(Count("OnMissClick"), 0);
+    EXPECT_EQ(Count("OnHintClicked"), 0);
+    EXPECT_TRUE(Shown("PausePopup"));
+}
+
 // On every phone shape the two pictures take the full width that the height allows, below the
 // HUD and above the banner's band, and nothing is drawn over them.
 TEST_F(GameBoardTest, ThePicturesTakeTheWidthTheHeightAllowsAndNothingCoversThem) {

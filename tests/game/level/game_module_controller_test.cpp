@@ -61,6 +61,12 @@ TEST_F(GameModuleControllerTest, TheCountdownStartsAfterTheFreezeButtonFadeAndSt
     EXPECT_EQ(board->disposes, 1);
     Tap("Hud/Pause");  // the old level no longer hears its HUD
     EXPECT_FALSE(Shown("PausePopup"));
+    // Nor does the HUD carry its relays into the next level while the old screen is still held.
+    auto* hud = app.App().Scenes().FindObjectOfType<UIView>();
+    ASSERT_NE(hud, nullptr);
+    for (engine::Event<>* clicked : {&hud->OnPauseClicked, &hud->OnFreezeClicked,
+                                     &hud->OnHintClicked, &hud->OnCoinPanelClicked})
+        EXPECT_FALSE(clicked->HasListeners());
 }
 
 TEST_F(GameModuleControllerTest, MissesCostTimeUntilTheTimeIsUpPopupTakesOver) {

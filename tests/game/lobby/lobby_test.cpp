@@ -110,15 +110,13 @@ TEST_F(LobbyTest, TheButtonsOpenSettingsQuestsAndTheShopAndTheCountersFollow) {
     OpenLobbyAt(5);
     Settle();
     Tap(Lobby()->_settingsButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<OldSettingsPopup>() != nullptr; }));
-    Settle();
+    ASSERT_TRUE(PopupSettled<OldSettingsPopup>());
     app.Back();
     ASSERT_TRUE(app.WaitUntil([] { return !PopupManager::TopPopup(); }));
     Settle();
 
     Tap(Lobby()->dailyQuestButton->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<DailyQuestPopup>() != nullptr; }));
-    Settle();
+    ASSERT_TRUE(PopupSettled<DailyQuestPopup>());
     // Coins won in the popup show in the lobby once it has closed.
     {
         auto scope = Repository<GameDataRepository>().GetUpdateBridge();
@@ -130,8 +128,7 @@ TEST_F(LobbyTest, TheButtonsOpenSettingsQuestsAndTheShopAndTheCountersFollow) {
     Settle();
 
     Tap(Lobby()->coinPanel->GetNode());
-    ASSERT_TRUE(app.WaitUntil([this] { return OpenPopup<ShopPopup>() != nullptr; }));
-    Settle();
+    ASSERT_TRUE(PopupSettled<ShopPopup>());
     {
         auto scope = Repository<GameDataRepository>().GetUpdateBridge();
         scope->coinCount = 60;

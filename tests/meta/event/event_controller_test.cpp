@@ -1,11 +1,15 @@
 #include "meta/event/event_controller.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/io/file_system.h"
 #include "engine/io/record.h"
 #include "engine/io/temporary_folder.h"
 #include "foundation/lifecycle/settings_assets.h"
+#include "look/art.h"
 #include "look/popup_layer.h"
 #include "meta/event/event_layout.h"
 #include "support/engine/test_app.h"
@@ -94,15 +98,19 @@ protected:
         return record ? *record : EventSaveData{};
     }
 
-    // A win of the level being played: the screen comes back with the popup of the win.
+    // A win of the level being played: the screen comes back with the popup of the win, whose
+    // cup joins `cups`.
     void Win(EventRun& run, const std::string& popup, const std::string& button) {
         run.controller->LevelCompleted();
         ASSERT_TRUE(run.WaitShown(popup)) << popup;
         run.app.Frames(30);
+        if (engine::Node* cup = run.Shown(popup)->Find("Panel/Content/Cup"))
+            cups.push_back(cup->GetComponentInChildren<look::ArtImage>()->Art());
         run.Tap(popup, button);
     }
 
     engine::TemporaryFolder data;
+    std::vector<std::string> cups;
 };
 
 TEST_F(EventControllerTest, TheLadderIsClimbedToTheRewardAcrossARestart) {
@@ -120,6 +128,9 @@ TEST_F(EventControllerTest, TheLadderIsClimbedToTheRewardAcrossARestart) {
         run.Tap("EventStartedPopup", "Close");
 
         for (int win = 1; win <= 4; ++win) Win(run, "EventLevelFinishedPopup", "Close");
+        // A step's three wins earn a bronze, a silver and a gold cup; the next step starts again.
+        EXPECT_EQ(cups, (std::vector<std::string>{"icon_trophy_bronze", "icon_trophy_silver",
+                                                  "icon_trophy", "icon_trophy_bronze"}));
         EventSaveData stored = Stored();
         EXPECT_EQ(stored.Step, 1);
         EXPECT_EQ(stored.Level, 1);
@@ -163,6 +174,37 @@ TEST_F(EventControllerTest, ADamagedRecordStartsAtTheBottom) {
     EventRun run(data.Path());
     EXPECT_EQ(run.controller->SaveData().Step, 0);
     EXPECT_FALSE(run.controller->SaveData().Notified);
+}
+
+// The ladder opens scrolled so that the step being climbed shows whole, wherever it is: near the
+// bottom, halfway up a ladder taller than the view, and at the top.
+TEST_F(EventControllerTest, TheLadderOpensOnTheCurrentStep) {
+    std::string steps;
+    for (int i = 0; i < 12; ++i) steps += std::string(i ? "," : "") + R"({"Levels": ["x"]})";
+    EXPECT_TRUE(engine::WriteFileAtomically(
+        data.Path() / "Event" / "Config.json",
+        R"({"Id": "tall", "StartTime": "2026-03-02 00:00:00", "EndTime": "2026-03-09 00:00:00",
+            "RewardType": 1, "RewardCount": 3, "Step": [)" +
+            steps + "]}"));
+    for (int step : {0, 6, 11}) {
+        EXPECT_TRUE(engine::WriteFileAtomically(
+            data.Path() / "Event" / "Save.json",
+            R"({"Id": "tall", "Step": )" + std::to_string(step) +
+                R"(, "Level": 0, "RewardReceived": false, "Notified": true})"));
+        EventRun run(data.Path());
+        run.scope.Start(run.controller->StartEvent());
+        ASSERT_TRUE(run.WaitShown("EventCanvas"));
+        run.app.Frames(30);
+        EventPageView* page = run.controller->ModuleController()->PageView();
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->Levels.size(), 12u);
+        ASSERT_EQ(page->GetCurrentLevel(), step);
+        engine::Rect view = page->scroll->Viewport()->Transform().WorldRect();
+        engine::Rect shown = page->Levels[static_cast<std::size_t>(step)]->Transform().WorldRect();
+        EXPECT_TRUE(view.Contains(shown.Min()) && view.Contains(shown.Max()))
+            << "step " << step << " at " << shown.y << ".." << shown.YMax() << ", view " << view.y
+            << ".." << view.YMax();
+    }
 }
 
 TEST_F(EventControllerTest, StarsShowExactlyTheNumberAskedFor) {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,10 @@ namespace hm {
 // The daily stores as the cloud save sees them, kept in memory for one device.
 class FakeDailyProgress : public IDailyProgressModel {
 public:
-    engine::Task<DailyProgress> Current() override { co_return progress; }
+    engine::Task<DailyProgress> Current() override {
+        if (unreadable) throw std::runtime_error("the daily store could not be read");
+        co_return progress;
+    }
     engine::Task<> Replace(DailyProgress next) override {
         progress = std::move(next);
         ++replaced;
@@ -38,6 +42,7 @@ public:
     }
     DailyProgress progress;
     int replaced = 0;
+    bool unreadable = false;
 };
 
 class CloudDevicesTest : public ::testing::Test {

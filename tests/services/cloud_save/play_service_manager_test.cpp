@@ -47,9 +47,33 @@ protected:
         PlayFirstDeviceTo40();
         StartSecondDeviceAt2();
         ASSERT_TRUE(StartChecked());
+        ASSERT_EQ(LevelAfterFetch(), 40);
+    }
+
+    // Another device writes its own save of `level` to the cloud.
+    void AnotherDeviceWrites(int level) {
+        engine::TemporaryFolder otherDevice;
+        DesktopGameServices other(cloud.Path(), otherDevice.Path());
+        ASSERT_TRUE(Await(other.Authenticate()).success);
+        auto opened = Await(other.SavedGames()->Open(PlayServiceManager::SavedGameName, {}));
+        GameSave theirs;
+        theirs.GameData->levelNumber = level;
+        Await(other.SavedGames()->Commit(*opened.metadata, {}, *engine::EncodeRecord(theirs)));
+    }
+
+    // Saves, and answers how often the save was declined for `reason`.
+    int SaveDeclines(const std::string& reason) {
+        ClearLog();
+        PlayServiceManager::Save();
+        Settle();
+        return LogCount("[PlayService] " + reason + ". Decline");
+    }
+
+    // Fetches the cloud's copy, and answers the level the device is on after it.
+    int LevelAfterFetch() {
         PlayServiceManager::FetchSavings();
         Settle();
-        ASSERT_EQ(Progress().CurrentLevel(), 40);
+        return Progress().CurrentLevel();
     }
 
     engine::TemporaryFolder deviceA, deviceB;
@@ -61,10 +85,7 @@ TEST_F(PlayServiceManagerTest, ProgressMovesToASecondDeviceAndMergesItsDailyProg
     ASSERT_TRUE(StartChecked());
 
     // The copy ahead waits for its fetch, and no save of level 2 may land on it meanwhile.
-    ClearLog();
-    PlayServiceManager::Save();
-    Settle();
-    EXPECT_EQ(LogCount("[PlayService] Savings are not fetched yet. Decline"), 1);
+    EXPECT_EQ(SaveDeclines("Savings are not fetched yet"), 1);
     EXPECT_EQ(CloudCopy()->LevelNumber(), 40);
 
     int fetched = 0;
@@ -100,15 +121,9 @@ TEST_F(PlayServiceManagerTest, ASaveBeforeTheCloudCopyHasBeenReadIsDeclinedAndRe
     PlayServiceManager::SetHasAcceptSaveProgress(true);
     ASSERT_TRUE(Await(PlayServiceManager::GameService_Check()));
     // The read of the bytes has been asked for, not answered: a level-2 save now would wipe 40.
-    ClearLog();
-    PlayServiceManager::Save();
-    Settle();
-    EXPECT_EQ(LogCount("[PlayService] Savings are not read yet. Decline"), 1);
+    EXPECT_EQ(SaveDeclines("Savings are not read yet"), 1);
     EXPECT_EQ(CloudCopy()->LevelNumber(), 40);
-
-    PlayServiceManager::FetchSavings();
-    Settle();
-    EXPECT_EQ(Progress().CurrentLevel(), 40);
+    EXPECT_EQ(LevelAfterFetch(), 40);
 }
 
 TEST_F(PlayServiceManagerTest, AFailedReadDeclinesSavesUntilANewReadSucceeds) {
@@ -118,10 +133,7 @@ TEST_F(PlayServiceManagerTest, AFailedReadDeclinesSavesUntilANewReadSucceeds) {
     std::filesystem::rename(cloud.Path(), cloud.Path().string() + "-away");
     Await(PlayServiceManager::SaveProvider().LoadSavings());
     Settle();
-    ClearLog();
-    PlayServiceManager::Save();
-    Settle();
-    EXPECT_EQ(LogCount("[PlayService] Savings are not read yet. Decline"), 1);
+    EXPECT_EQ(SaveDeclines("Savings are not read yet"), 1);
     EXPECT_EQ(LogCount("[PlayService] LoadSavings"), 1) << "the declined save asks for a read";
 
     std::filesystem::rename(cloud.Path().string() + "-away", cloud.Path());
@@ -133,27 +145,29 @@ TEST_F(PlayServiceManagerTest, AFailedReadDeclinesSavesUntilANewReadSucceeds) {
     EXPECT_EQ(CloudCopy()->LevelNumber(), 42);
 }
 
+TEST_F(PlayServiceManagerTest, ASnapshotThatCannotBeMadeLeavesTheCloudCopyAlone) {
+    PlayFirstDeviceTo40();
+    daily->unreadable = true;
+    EditProgress([](GameData& data) { data.levelNumber = 41; });
+    ClearLog();
+    PlayServiceManager::Save();
+    Settle();
+    EXPECT_EQ(LogCount("[PlayService] Nothing to save. Decline"), 1);
+    auto copy = CloudCopy();
+    ASSERT_TRUE(copy) << "the cloud copy was replaced with nothing";
+    EXPECT_EQ(copy->LevelNumber(), 40);
+}
+
 TEST_F(PlayServiceManagerTest, ASaveAfterAnotherDeviceWroteReadsTheirCopyFirst) {
     SecondDeviceCaughtUpWithTheFirst();
 
     // Meanwhile the first device plays on to 50 and writes it.
-    engine::TemporaryFolder otherDevice;
-    DesktopGameServices other(cloud.Path(), otherDevice.Path());
-    ASSERT_TRUE(Await(other.Authenticate()).success);
-    auto opened = Await(other.SavedGames()->Open(PlayServiceManager::SavedGameName, {}));
-    GameSave ahead;
-    ahead.GameData->levelNumber = 50;
-    Await(other.SavedGames()->Commit(*opened.metadata, {}, *engine::EncodeRecord(ahead)));
+    ASSERT_NO_FATAL_FAILURE(AnotherDeviceWrites(50));
 
-    ClearLog();
     EditProgress([](GameData& data) { data.levelNumber = 41; });
-    PlayServiceManager::Save();
-    Settle();
-    EXPECT_EQ(LogCount("[PlayService] Savings changed since they were read. Decline"), 1);
+    EXPECT_EQ(SaveDeclines("Savings changed since they were read"), 1);
     EXPECT_EQ(CloudCopy()->LevelNumber(), 50);
-    PlayServiceManager::FetchSavings();
-    Settle();
-    EXPECT_EQ(Progress().CurrentLevel(), 50);
+    EXPECT_EQ(LevelAfterFetch(), 50);
 }
 
 TEST_F(PlayServiceManagerTest, ResumingReadsTheCloudCopyAgain) {
@@ -164,14 +178,7 @@ TEST_F(PlayServiceManagerTest, ResumingReadsTheCloudCopyAgain) {
     ASSERT_TRUE(StartChecked());
     PlayServiceManager::FetchSavings();
     Settle();
-
-    engine::TemporaryFolder otherDevice;
-    DesktopGameServices other(cloud.Path(), otherDevice.Path());
-    ASSERT_TRUE(Await(other.Authenticate()).success);
-    auto opened = Await(other.SavedGames()->Open(PlayServiceManager::SavedGameName, {}));
-    GameSave ahead;
-    ahead.GameData->levelNumber = 50;
-    Await(other.SavedGames()->Commit(*opened.metadata, {}, *engine::EncodeRecord(ahead)));
+    ASSERT_NO_FATAL_FAILURE(AnotherDeviceWrites(50));
 
     ClearLog();
     host.Inject(engine::PauseEvent{true});
@@ -181,9 +188,7 @@ TEST_F(PlayServiceManagerTest, ResumingReadsTheCloudCopyAgain) {
     Settle();
     EXPECT_EQ(LogCount("[PlayService] LoadSavings"), 1);
     EXPECT_EQ(LogCount("[PlayService] Set isRequiredFetch = true"), 1);
-    PlayServiceManager::FetchSavings();
-    Settle();
-    EXPECT_EQ(Progress().CurrentLevel(), 50);
+    EXPECT_EQ(LevelAfterFetch(), 50);
 }
 
 TEST_F(PlayServiceManagerTest, DamagedCloudBytesHarmNothingOnTheDevice) {

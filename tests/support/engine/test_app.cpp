@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/engine/step_frames.h"
+
 namespace engine {
 
 namespace {
@@ -48,10 +50,7 @@ bool TestApp::HasData(const std::string& relative) const {
 }
 
 void TestApp::Frames(int count) {
-    for (int i = 0; i < count; ++i) {
-        _host->Advance(kFrame);
-        _runtime->Frame();
-    }
+    StepFrames(*_host, *_runtime, count, kFrame);
 }
 
 void TestApp::Wait(Seconds gameTime) {

@@ -99,7 +99,7 @@ TEST(BackendProgram, WritesTheSettingsOnceItListensAndStopsOnTerm) {
         << "the file holds the token";
     auto json = nlohmann::json::parse(std::ifstream(settings));
     for (const char* key : {"content_host", "remote_config_url", "analytics_url", "analytics_token",
-                            "probe_url", "site_url", "store_url"}) {
+                            "probe_url", "site_url", "store_url", "ios_store_url"}) {
         EXPECT_TRUE(json.contains(key)) << key;
     }
     std::string host = json["content_host"];

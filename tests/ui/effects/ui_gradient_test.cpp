@@ -6,6 +6,7 @@
 
 #include "engine/host/headless/headless_host.h"
 #include "engine/runtime/runtime.h"
+#include "support/engine/step_frames.h"
 #include "ui/effects/ui_gradient_utils.h"
 
 namespace hm {
@@ -170,10 +171,7 @@ TEST_F(GradientTest, SetDirtyRebuildsItsGraphicEveryFrame) {
     node.AddComponent<SetDirty>().m_graphic = &panel;
     panel.GetMesh();
     std::uint64_t before = panel.Version();
-    for (int i = 0; i < 3; ++i) {
-        host.Advance(std::chrono::milliseconds(16));
-        runtime.Frame();
-    }
+    engine::StepFrames(host, runtime, 3, std::chrono::milliseconds(16));
     EXPECT_EQ(panel.Version(), before + 3);
 }
 

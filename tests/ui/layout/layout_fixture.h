@@ -11,6 +11,7 @@
 #include "engine/physics/camera.h"
 #include "engine/runtime/runtime.h"
 #include "engine/ui/canvas.h"
+#include "support/engine/step_frames.h"
 
 namespace hm::testing {
 
@@ -24,12 +25,7 @@ protected:
         canvas = &runtime.Scenes().PersistentScene().CreateRoot("Canvas");
         canvas->AddComponent<engine::Canvas>();
     }
-    void Frames(int count = 1) {
-        for (int i = 0; i < count; ++i) {
-            host.Advance(16ms);
-            runtime.Frame();
-        }
-    }
+    void Frames(int count = 1) { engine::StepFrames(host, runtime, count, 16ms); }
 
     engine::HeadlessHost host{{.width = 1080, .height = 1920}};
     engine::Runtime runtime{host, {}};

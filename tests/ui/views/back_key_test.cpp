@@ -7,6 +7,7 @@
 #include "foundation/lifecycle/app_root.h"
 #include "foundation/lifecycle/main_thread_helper.h"
 #include "foundation/lifecycle/settings_assets.h"
+#include "support/engine/step_frames.h"
 #include "ui/views/popup_manager.h"
 
 namespace hm {
@@ -45,12 +46,7 @@ protected:
             [this] { backs.push_back(AppRoot::BackClosedPopup()); });
         Frames(2);
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            host.Advance(50ms);
-            runtime.Frame();
-        }
-    }
+    void Frames(int count) { engine::StepFrames(host, runtime, count, 50ms); }
     void PressBack() {
         host.Inject(engine::KeyEvent{engine::Key::Back, true});
         Frames(1);

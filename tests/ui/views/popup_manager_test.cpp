@@ -5,6 +5,7 @@
 #include "engine/host/headless/headless_host.h"
 #include "engine/tween/tween_system.h"
 #include "foundation/lifecycle/settings_assets.h"
+#include "support/engine/step_frames.h"
 
 namespace hm {
 namespace {
@@ -67,12 +68,7 @@ protected:
         manager = &service.AddComponent<PopupManager>();
         manager->_popups = {{&pause, {}, &pauseWide}, {&shop, {}, {}}};
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            host.Advance(50ms);
-            runtime.Frame();
-        }
-    }
+    void Frames(int count) { engine::StepFrames(host, runtime, count, 50ms); }
     engine::Node& Views() { return *PopupManager::Transform()->Find("Views"); }
 
     engine::HeadlessHost host{{.width = 1080, .height = 1920}};

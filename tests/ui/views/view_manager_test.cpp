@@ -8,6 +8,7 @@
 #include "engine/host/headless/headless_host.h"
 #include "engine/log/log.h"
 #include "engine/runtime/runtime.h"
+#include "support/engine/step_frames.h"
 
 namespace hm {
 namespace {
@@ -88,12 +89,7 @@ protected:
         engine::Log::SetSink({});
         journal = nullptr;
     }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            host.Advance(50ms);
-            runtime.Frame();
-        }
-    }
+    void Frames(int count) { engine::StepFrames(host, runtime, count, 50ms); }
 
     std::vector<std::string> lines, logged;
     engine::HeadlessHost host;

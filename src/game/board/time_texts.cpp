@@ -1,4 +1,4 @@
-#include "game/board/miss_click_time.h"
+#include "game/board/time_texts.h"
 
 #include <fmt/format.h>
 
@@ -7,6 +7,12 @@
 namespace hm {
 
 using namespace std::chrono_literals;
+
+std::string FormatCountdown(std::chrono::milliseconds left) {
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(left).count();
+    if (seconds < 0) seconds = 0;
+    return fmt::format("{:02}:{:02}", (seconds / 60) % 60, seconds % 60);
+}
 
 engine::Node* SpawnMissClickTime(engine::Text* source, engine::Node* content,
                                  std::chrono::milliseconds time, float fadeTo) {
@@ -23,6 +29,11 @@ engine::Node* SpawnMissClickTime(engine::Text* source, engine::Node* content,
         if (copy) copy->Destroy();
     });
     return &node;
+}
+
+void ClearMissClickTimes(const engine::Text* source, engine::Node& content) {
+    for (const auto& child : content.Children())
+        if (!source || child.get() != &source->GetNode()) child->Destroy();
 }
 
 }  // namespace hm
