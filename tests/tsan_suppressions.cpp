@@ -7,6 +7,8 @@
 //  - Cairo's pattern pools (the backend's drawing) synchronise out of the checker's sight.
 //  - The C library guards its time zone with a lock of its own; libzip's time stamps reach it
 //    from every thread that packs a bundle (the backend program has its own list).
+// The sanitizer looks this hook up by its reserved name.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" const char* __tsan_default_suppressions() {
     return "race:libSDL2-2.0.so\n"
            "race:libcpp-httplib.so\n"

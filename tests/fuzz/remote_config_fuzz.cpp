@@ -28,6 +28,7 @@ public:
     }
     std::vector<std::string> Keys() const override {
         std::vector<std::string> keys;
+        keys.reserve(values.size());
         for (const auto& [key, value] : values) keys.push_back(key);
         return keys;
     }

@@ -28,7 +28,7 @@ void LevelReports::CountFoundDifference(std::optional<std::string> commonName) c
     int count = ++scope->CountClickedPoints;
     const std::vector<int>& milestones = AnalyticsData::DiffFounded();
     if (std::ranges::find(milestones, count) == milestones.end()) return;
-    Analytics::SendCustomEvent(fmt::format("dif_{}_found", count), nullptr, std::move(commonName));
+    Analytics::SendCustomEvent(fmt::format("dif_{}_found", count), nullptr, commonName);
 }
 
 }  // namespace hm
