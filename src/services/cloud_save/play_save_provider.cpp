@@ -32,12 +32,15 @@ engine::Task<std::optional<engine::Bytes>> PlaySaveProvider::Snapshot() {
     co_return bytes;
 }
 
+bool PlaySaveProvider::DeclinedWhileLoading() const {
+    if (!isLoadingInProcess) return false;
+    engine::Log::Info("[PlayService] Savings are not loaded yet. Decline");
+    return true;
+}
+
 engine::Task<bool> PlaySaveProvider::FetchSavings() {
     engine::Log::Info("[PlayService] FetchSavings request");
-    if (isLoadingInProcess) {
-        engine::Log::Info("[PlayService] Savings are not loaded yet. Decline");
-        co_return false;
-    }
+    if (DeclinedWhileLoading()) co_return false;
     if (!isRequiredFetch) {
         engine::Log::Info("[PlayService] Fetch not required");
         co_return false;
@@ -57,10 +60,7 @@ engine::Task<bool> PlaySaveProvider::FetchSavings() {
 
 engine::Task<bool> PlaySaveProvider::Save() {
     engine::Log::Info("[PlayService] Save game request");
-    if (isLoadingInProcess) {
-        engine::Log::Info("[PlayService] Savings are not loaded yet. Decline");
-        co_return false;
-    }
+    if (DeclinedWhileLoading()) co_return false;
     if (isRequiredFetch) {
         engine::Log::Info("[PlayService] Savings are not fetched yet. Decline");
         co_return false;

@@ -35,6 +35,8 @@ protected:
     engine::Task<> MarkFetchIfAhead(int level);
     // The device's progress to write, or none when there is nothing to write.
     static engine::Task<std::optional<engine::Bytes>> Snapshot();
+    // A fetch or save asked for while the cloud copy is still being read is declined (logged).
+    bool DeclinedWhileLoading() const;
 
     std::string fileName;
     std::optional<GameSave> gameSaveModel;
